@@ -1,0 +1,190 @@
+// Champion profiles A–G. See db.js for the field reference.
+
+DB.def("Aatrox", { cls: "Juggernaut", range: "melee", dmg: [1, 0, 0],
+  r: { en: 2, pe: 0, cc: 2, po: 1, bu: 3, dp: 4, tk: 3, mo: 2, wc: 3, sp: 3, ea: 4, la: 2, su: 5, at: 1, dv: 2, pk: 1, tf: 4 },
+  flags: "knockup",
+  spike: "Lvl 6 (World Ender) and first item (Eclipse / Sundered Sky)",
+  pros: ["Q sweet spots knock up whole teams in fights", "Heals through drawn-out skirmishes", "Bullies melee top laners from level 1"],
+  cons: ["Grievous Wounds guts his sustain", "Whiffed Q sweet spots leave him with little damage", "Kited out by ranged tops and heavy slows"],
+  kitPros: ["The Darkin Blade sweet spots knock up and hit hard, so well-aimed casts win trades and fights on their own.", "World Ender raises his healing and movement speed and extends on takedowns, so he outlasts long fights.", "Umbral Dash adds reach to each Darkin Blade cast, letting him correct his aim and chase a slowed target."],
+  kitCons: ["Every Darkin Blade cast is telegraphed; dash-heavy duelists like Irelia and Fiora slip out of the sweet spots.", "Infernal Chains is his only setup, a slow skillshot that a Flash or a dash breaks before it pulls.", "Deathbringer Stance and World Ender healing collapse once enemies buy Executioner's Calling or Morellonomicon."] });
+
+DB.def("Ahri", { cls: "Burst", range: "ranged", dmg: [0.05, 0.75, 0.2],
+  r: { en: 2, pe: 2, cc: 3, po: 2, bu: 4, dp: 2, tk: 1, mo: 4, wc: 3, sp: 1, ea: 3, la: 3, su: 2, at: 1, dv: 2, pk: 5, tf: 3 },
+  flags: "",
+  spike: "Lvl 6 (Spirit Rush) and first item (Malignance / Luden's Companion)",
+  pros: ["Charm picks off carries who walk out alone", "Three Spirit Rush dashes make her slippery", "Safe waveclear that frees her to roam"],
+  cons: ["A missed Charm leaves her with little threat", "Low damage into tanky frontlines", "Must dash into range to use her burst"],
+  kitPros: ["Charm is a long skillshot that stops and draws its target in, setting up a one-shot with the whole combo.", "Spirit Rush gives three dashes that refresh on takedowns, so she chases, dodges or flanks as she needs.", "Orb of Deception deals true damage on its way back, clearing waves and poking through magic resist."],
+  kitCons: ["Without Charm landing her kit deals modest damage, so Banshee's Veil and spell shields like Sivir's hurt her.", "Her range is short for a mage, so long-range poke from Xerath or Ziggs wins the lane before she can dash.", "Once Spirit Rush is on cooldown she has no escape, and divers like Diana or Vi wait for it before going in."] });
+
+DB.def("Akali", { cls: "Assassin", range: "melee", dmg: [0.05, 0.95, 0],
+  r: { en: 2, pe: 0, cc: 1, po: 1, bu: 5, dp: 3, tk: 1, mo: 5, wc: 2, sp: 3, ea: 2, la: 4, su: 1, at: 1, dv: 5, pk: 4, tf: 2 },
+  flags: "stealth",
+  spike: "Lvl 6 (Perfect Execution) and first item (Hextech Rocketbelt)",
+  pros: ["Dives the backline with two ultimate dashes", "Twilight Shroud makes her untargetable in fights", "Outplays immobile mages after level 6"],
+  cons: ["Weak before level 6 against ranged lanes", "Control Wards and Oracle Lens reveal her shroud", "Point-and-click CC stops her combo dead"],
+  kitPros: ["Perfect Execution dashes twice, the second cast executing low targets, so she reaches and deletes carries.", "Twilight Shroud hides her and restores energy, so turrets, marksmen and skillshots lose track of her.", "Shuriken Flip marks a target and lets her dash back to it, sticking to anyone who tries to run away."],
+  kitCons: ["Inside her shroud she is still hit by area damage and point-and-click stuns from Malzahar or Annie.", "Energy limits her early trades; ranged lanes with Orianna or Syndra push her under tower before level 6.", "She needs a full combo to kill, and a tank with Zhonya or Galio's taunt can absorb it and punish her."] });
+
+DB.def("Akshan", { cls: "Marksman", range: "ranged", dmg: [0.9, 0.1, 0],
+  r: { en: 1, pe: 1, cc: 0, po: 1, bu: 4, dp: 3, tk: 1, mo: 4, wc: 2, sp: 3, ea: 4, la: 3, su: 0, at: 1, dv: 2, pk: 4, tf: 2 },
+  flags: "aa stealth",
+  spike: "Lvl 6 (Comeuppance) and first item (Kraken Slayer / Statikk Shiv)",
+  pros: ["Revives fallen allies by killing their killer", "Strong short trades with Dirty Fighting", "Roams fast with Heroic Swing"],
+  cons: ["Short range for a marksman", "Weak in front-to-back teamfights", "Fragile once caught out of his swing"],
+  kitPros: ["Going Rogue marks the enemies who kill his allies, and killing one of them brings that ally back to life.", "Heroic Swing ropes around terrain while shooting, giving him movement and damage in the same cast.", "Dirty Fighting fires a second shot and procs bonus magic damage, so his short trades hit above his level."],
+  kitCons: ["His attack range is short, so Caitlyn or Jayce out-range him and poke him off the wave before he trades.", "Comeuppance is a channel that CC or a shield like Lulu's cancels or blunts before the bullets hit.", "He lacks the steady late-game damage of hypercarries, so long front-to-back fights favour the other marksman."] });
+
+DB.def("Alistar", { cls: "Vanguard", range: "melee", dmg: [0.15, 0.85, 0],
+  r: { en: 5, pe: 4, cc: 5, po: 0, bu: 1, dp: 1, tk: 5, mo: 2, wc: 1, sp: 0, ea: 4, la: 3, su: 2, at: 0, dv: 4, pk: 3, tf: 4 },
+  flags: "lockdown knockup",
+  spike: "Lvl 2 (Headbutt into Pulverize) and Lvl 6 (Unbreakable Will)",
+  pros: ["Headbutt into Pulverize is unblockable engage", "Peels just as well as he engages", "Tanks a whole team under Unbreakable Will"],
+  cons: ["Low damage of his own", "Needs to walk or Flash into range", "Poke lanes whittle him before he can engage"],
+  kitPros: ["Headbutt into Pulverize knocks a target back then up with no skillshot, a reliable point-and-click engage.", "Unbreakable Will cleanses all crowd control and cuts damage taken, so he survives deep in the enemy team.", "Trample stuns after enough hits and Triumphant Roar heals allies nearby, so he wins long fights on tempo."],
+  kitCons: ["His engage range is short, so Karma or Janna slow and push him away before he can reach the backline.", "He brings almost no damage, so a losing bot lane cannot turn trades with his combo if the marksman is behind.", "A misplaced Headbutt pushes the target out of his team's reach and undoes the engage he just started."] });
+
+DB.def("Ambessa", { cls: "Skirmisher", range: "melee", dmg: [1, 0, 0],
+  r: { en: 3, pe: 0, cc: 2, po: 0, bu: 4, dp: 4, tk: 3, mo: 4, wc: 3, sp: 3, ea: 4, la: 3, su: 2, at: 2, dv: 4, pk: 3, tf: 3 },
+  flags: "",
+  spike: "Lvl 6 (Public Execution) and first item (Eclipse)",
+  pros: ["Weaves many short dashes into her combos", "Public Execution locks down a chosen target", "Strong lane bully with early damage"],
+  cons: ["Energy limits extended trades", "Kited by long-range slows", "Mechanically demanding to get full value"],
+  kitPros: ["Drakehound's Step gives a short dash after each ability, so her combos stay mobile and hard to punish.", "Public Execution blinks to the farthest champion in a line and suppresses, then slams them into a stun.", "Repudiation shields her while she braces, and blocking damage with it turns trades her way."],
+  kitCons: ["She runs on energy, so her extended trades stop early against champions who can outlast her like Darius.", "Her dashes are short; ranged tops with slows like Teemo or Quinn keep her away before she commits.", "Every dash is committed once she lands a combo, so Zhonya's Hourglass or Exhaust turns her all-ins around."] });
+
+DB.def("Amumu", { cls: "Vanguard", range: "melee", dmg: [0.1, 0.9, 0],
+  r: { en: 5, pe: 2, cc: 5, po: 0, bu: 3, dp: 3, tk: 4, mo: 2, wc: 3, sp: 0, ea: 2, la: 4, su: 0, at: 2, dv: 3, pk: 3, tf: 5 },
+  flags: "",
+  spike: "Lvl 6 (Curse of the Sad Mummy) and first tank item",
+  pros: ["Curse of the Sad Mummy stuns a whole team", "Two Bandage Tosses for engage from range", "Cheap, durable jungle teamfighter"],
+  cons: ["Slow early clear and weak invades", "No way out if Bandage Toss misses", "Easily kited before he reaches the team"],
+  kitPros: ["Curse of the Sad Mummy stuns every enemy around him, so a good flank wins a teamfight in one cast.", "Bandage Toss holds two charges, so he can pull to a target and then chain a second stun onto it.", "Despair burns a share of nearby enemies' health, so he keeps dealing damage to tanks while he absorbs hits."],
+  kitCons: ["Bandage Toss is a skillshot blocked by minions, and Morgana's Black Shield or Sivir's Spell Shield eat it.", "His early clears are slow, so Kindred or Lee Sin invade and take his camps before he reaches level 6.", "Without Flash or Bandage Toss his ultimate has short reach, so spread-out teams kite him with ease."] });
+
+DB.def("Anivia", { cls: "Battlemage", range: "ranged", dmg: [0.05, 0.95, 0],
+  r: { en: 1, pe: 4, cc: 4, po: 2, bu: 3, dp: 4, tk: 2, mo: 1, wc: 5, sp: 1, ea: 2, la: 4, su: 0, at: 2, dv: 0, pk: 3, tf: 4 },
+  flags: "antiDash",
+  spike: "Lvl 6 (Glacial Storm) and first item (Archangel's Staff)",
+  pros: ["Crystallize splits fights and blocks escapes", "Glacial Storm clears waves from afar", "Rebirth egg punishes low-damage dives"],
+  cons: ["Slow and immobile, easy to catch in the open", "Mana hungry before her first item", "Hard to play well with Crystallize"],
+  kitPros: ["Crystallize raises a wall that splits teams and traps dashes, cutting enemies off from their escape.", "Glacial Storm shreds waves and slows a whole zone, so she holds a lane and zones fights from a distance.", "Rebirth turns her into an egg when killed, so a team without burst must kill her twice to win a fight."],
+  kitCons: ["She has no dash and no shield, so Zed and Fizz land their combo on her before the wall can help her.", "Flash Frost travels slowly, and a missed stun leaves her with little to stop a diver who reaches her.", "Her ultimate drains mana fast; before Archangel's Staff she cannot hold it up through long skirmishes."] });
+
+DB.def("Annie", { cls: "Burst", range: "ranged", dmg: [0.05, 0.95, 0],
+  r: { en: 3, pe: 2, cc: 4, po: 1, bu: 5, dp: 2, tk: 1, mo: 1, wc: 3, sp: 0, ea: 3, la: 3, su: 0, at: 1, dv: 1, pk: 3, tf: 4 },
+  flags: "lockdown",
+  spike: "Lvl 6 (Summon: Tibbers) with a stun ready and Flash up",
+  pros: ["Flash into Tibbers stuns several enemies at once", "Point-and-click stun with Disintegrate", "Simple, reliable burst damage"],
+  cons: ["Short range and no mobility", "Stun stacks are visible to enemies", "Falls behind in range against long-range mages"],
+  kitPros: ["Pyromania turns every fourth spell into a stun, so Flash into Summon: Tibbers can stun a whole team.", "Disintegrate is a point-and-click spell that refunds mana on kills, so she farms and stuns with no skillshot.", "Tibbers keeps burning and clawing after the combo, adding damage and space in a fight."],
+  kitCons: ["Her range is short, so Xerath or Ziggs poke her out of lane before she gets into range for her combo.", "Enemies can see when her stun is ready and play around it, waiting her out before they trade.", "She has no escape of her own, so an enemy jungler like Vi or Nocturne dives her once Flash is down."] });
+
+DB.def("Aphelios", { cls: "Marksman", range: "ranged", dmg: [0.95, 0.05, 0],
+  r: { en: 1, pe: 2, cc: 2, po: 2, bu: 3, dp: 5, tk: 1, mo: 1, wc: 4, sp: 1, ea: 2, la: 5, su: 2, at: 3, dv: 0, pk: 2, tf: 4 },
+  flags: "aa needsPeel",
+  spike: "Two items (Infinity Edge) and Lvl 6 (Moonlight Vigil) with Infernum",
+  pros: ["Huge late-game damage from five weapons", "Moonlight Vigil hits several enemies at once", "Gravitum root sets up picks"],
+  cons: ["No mobility; needs peel to carry", "Weapon order is hard to control", "Weak early lane without lane priority"],
+  kitPros: ["Moonlight Vigil hits every enemy in its blast and applies his main weapon's bonus effect to all of them.", "Infernum and Crescendum shred grouped enemies and turrets once he has Infinity Edge.", "Gravitum slows and then roots its targets, giving his team a pick from range with no help needed."],
+  kitCons: ["He has no dash or shield, so divers like Vi and Kha'Zix kill him unless his support keeps them off.", "His weapon order is fixed by use, so a bad rotation leaves him without the gun the fight needs.", "His early lane is weak, so aggressive lanes like Draven or Lucian with Nautilus snowball before he scales."] });
+
+DB.def("Ashe", { cls: "Marksman", range: "ranged", dmg: [0.9, 0.1, 0],
+  r: { en: 4, pe: 3, cc: 4, po: 2, bu: 2, dp: 4, tk: 1, mo: 0, wc: 3, sp: 1, ea: 3, la: 4, su: 0, at: 2, dv: 0, pk: 5, tf: 4 },
+  flags: "aa",
+  spike: "Lvl 6 (Enchanted Crystal Arrow) and two attack-speed items",
+  pros: ["Global arrow stun starts fights from anywhere", "Slows on every attack kite divers", "Hawkshot scouts objectives safely"],
+  cons: ["No dash or escape", "Lower burst than other carries", "Punished hard when caught out of position"],
+  kitPros: ["Enchanted Crystal Arrow flies across the map and stuns longer the farther it travels, starting picks anywhere.", "Frost Shot slows with every basic attack, so she kites melee champions who chase her or her team.", "Volley fires a wide cone of arrows that slows a whole wave or several champions at once."],
+  kitCons: ["She has no dash, shield or blink, so an engage from Nocturne or Rengar lands on her without answer.", "Her arrow is a slow long-range skillshot, and a Yasuo wall or Samira's Blade Whirl blocks it.", "Her damage comes from sustained attacks, so a quick assassin burst like Zed's kills her before she scales up."] });
+
+DB.def("AurelionSol", { cls: "Battlemage", range: "ranged", dmg: [0, 1, 0],
+  r: { en: 2, pe: 1, cc: 3, po: 2, bu: 3, dp: 4, tk: 1, mo: 4, wc: 4, sp: 1, ea: 2, la: 5, su: 0, at: 2, dv: 1, pk: 2, tf: 4 },
+  flags: "knockup",
+  spike: "Stardust stacks past Lvl 11 and first item (Rod of Ages)",
+  pros: ["Grows without limit through Stardust", "Astral Flight crosses the map for roams", "Huge area damage in late fights"],
+  cons: ["Weak early against aggressive lanes", "Must stand still to channel Breath of Light", "Easy to burst when caught channeling"],
+  kitPros: ["Cosmic Creator upgrades each ability with Stardust, so his spells keep growing in size and damage all game.", "Astral Flight sends him flying over walls at speed, so he roams and escapes across the map.", "The Skies Descend knocks up a wide area and Singularity executes low targets caught inside it."],
+  kitCons: ["Breath of Light is a channel, so a stun or a dive from Fizz or Akali stops his damage outright.", "Early on his abilities are small and weak, so lane bullies like Talon or Pantheon deny his Stardust.", "His flight is loud and slow to turn, so a team with hard CC waits for him to land and catches him."] });
+
+DB.def("Aurora", { cls: "Burst", range: "ranged", dmg: [0.05, 0.95, 0],
+  r: { en: 2, pe: 2, cc: 3, po: 2, bu: 4, dp: 3, tk: 1, mo: 4, wc: 3, sp: 2, ea: 3, la: 4, su: 2, at: 2, dv: 2, pk: 3, tf: 4 },
+  flags: "antiDash",
+  spike: "Lvl 6 (Between Worlds) and first item (Luden's Companion)",
+  pros: ["Between Worlds traps enemies trying to run", "Across the Veil hops away and turns her invisible", "Plays top or mid"],
+  cons: ["Fragile once her hop is used", "Needs to land Twofold Hex for damage", "Weak into hard engage and point-and-click CC"],
+  kitPros: ["Between Worlds walls off an area, and enemies who try to dash or walk out are sent back to its other side.", "Across the Veil hops her a short way and turns her invisible, so she dodges ganks and resets trades.", "Twofold Hex hits on the way out and again when recast, adding poke and burst to each spell rotation."],
+  kitCons: ["Without Across the Veil she has no escape, so Vi or Malphite lock her down and burst her.", "Her damage depends on landing Twofold Hex, so mobile targets like Ahri or Kassadin dodge most of it.", "Grouped teams with a good engage walk through Between Worlds instead of trying to escape it."] });
+
+DB.def("Azir", { cls: "Specialist", range: "ranged", dmg: [0.05, 0.95, 0],
+  r: { en: 3, pe: 4, cc: 3, po: 2, bu: 2, dp: 5, tk: 1, mo: 3, wc: 4, sp: 2, ea: 2, la: 5, su: 0, at: 2, dv: 1, pk: 3, tf: 5 },
+  flags: "antiDash knockup",
+  spike: "Two items (Nashor's Tooth first) and Lvl 6 (Emperor's Divide)",
+  pros: ["Constant sand-soldier damage from safe range", "Emperor's Divide wall peels and engages", "Shuffle combo turns fights alone"],
+  cons: ["Hard to master", "Weak lane against early all-ins", "Soldiers can be dodged by repositioning"],
+  kitPros: ["Arise! places sand soldiers that attack for him, so he deals sustained damage from outside the fight.", "Emperor's Divide raises a wall of soldiers that shoves enemies back, peeling divers or pushing a carry into his team.", "Shifting Sands dashes him to a soldier behind a shield, and after Conquering Sands it sets up his shuffle."],
+  kitCons: ["His early damage is low, so lane bullies like Sylas or Yone pressure him before his first item lands.", "Shurima Shuffle needs a precise combo; a mistimed Shifting Sands leaves him deep with nothing to escape.", "Divers who wait out Emperor's Divide, like Vi or Camille, reach him once his wall is down."] });
+
+DB.def("Bard", { cls: "Catcher", range: "ranged", dmg: [0.35, 0.65, 0],
+  r: { en: 3, pe: 3, cc: 4, po: 2, bu: 2, dp: 2, tk: 1, mo: 4, wc: 1, sp: 0, ea: 3, la: 4, su: 2, at: 1, dv: 1, pk: 4, tf: 4 },
+  flags: "",
+  spike: "Lvl 6 (Tempered Fate) and chime-stacked meeps after 20 minutes",
+  pros: ["Roams the map through Magical Journey", "Cosmic Binding stuns two targets against walls", "Tempered Fate sets up or stops whole fights"],
+  cons: ["Leaves his marksman alone while roaming", "Tempered Fate can hurt his own team", "Weak at holding a lane against all-ins"],
+  kitPros: ["Cosmic Binding stuns the first target and the one behind it or the wall, landing picks in narrow spaces.", "Magical Journey opens a portal through walls for his whole team to chase, escape or roam.", "Tempered Fate freezes everything in the area, stopping a dive or holding enemies for a follow-up engage."],
+  kitCons: ["His roams leave his marksman alone, so lanes with Draven or Lucian punish every time he leaves.", "A misplaced Tempered Fate also saves enemies or freezes his own carry in the wrong place.", "He has little hard engage of his own, so he struggles to start fights when picks do not come."] });
+
+DB.def("Belveth", { cls: "Skirmisher", range: "melee", dmg: [0.8, 0.1, 0.1],
+  r: { en: 2, pe: 0, cc: 2, po: 0, bu: 2, dp: 5, tk: 2, mo: 4, wc: 3, sp: 4, ea: 2, la: 5, su: 3, at: 3, dv: 3, pk: 2, tf: 3 },
+  flags: "aa knockup",
+  spike: "Lvl 6 (Endless Banquet) and first item (Blade of the Ruined King)",
+  pros: ["Attack speed without limit in long fights", "Four-way Void Surge makes her hard to pin", "Snowballs off epic monsters with Void Coral"],
+  cons: ["Weak early skirmishes before items", "Grievous Wounds and armor cut her down", "Blinds and attack-speed slows stop her"],
+  kitPros: ["Death in Lavender stacks attack speed from takedowns, so she gets faster as a fight goes on.", "Void Surge dashes in each of four directions, letting her stick to a target and reposition in fights.", "Above and Below knocks up and slows a line of enemies, starting her fights and stopping escapes."],
+  kitCons: ["Her early clears and duels are weak, so strong early junglers like Lee Sin or Elise invade her.", "Her healing from Royal Maelstrom falls off hard once enemies buy Grievous Wounds items.", "Blinds from Teemo and attack-speed slows from Malphite or Rammus take away most of her damage."] });
+
+DB.def("Blitzcrank", { cls: "Catcher", range: "melee", dmg: [0.35, 0.65, 0],
+  r: { en: 4, pe: 2, cc: 4, po: 0, bu: 2, dp: 1, tk: 3, mo: 2, wc: 1, sp: 0, ea: 4, la: 2, su: 0, at: 0, dv: 2, pk: 5, tf: 2 },
+  flags: "knockup",
+  spike: "Lvl 2 (Rocket Grab into Power Fist) and every Q off cooldown",
+  pros: ["Rocket Grab deletes a target from the fight", "Threat of the hook zones the enemy lane", "Silences shields with Static Field"],
+  cons: ["Useless when Rocket Grab misses", "Weak in extended teamfights", "Minion waves block his hooks"],
+  kitPros: ["Rocket Grab pulls one enemy into his team, turning any opening into a pick and a kill.", "Power Fist knocks the pulled target up, giving his team time to follow before the target escapes.", "Static Field silences everyone in range and strips their shields in one cast."],
+  kitCons: ["Rocket Grab is blocked by minions and by Morgana's Black Shield, leaving him with little else to offer.", "Once his hook is down he brings little to a fight, so the enemy team pushes in on him in its downtime.", "Ranged lanes with poke like Karma or Zyra keep him low and deny his chances to walk up and hook."] });
+
+DB.def("Brand", { cls: "Burst", range: "ranged", dmg: [0.05, 0.95, 0],
+  r: { en: 1, pe: 1, cc: 2, po: 3, bu: 4, dp: 4, tk: 1, mo: 0, wc: 4, sp: 0, ea: 3, la: 3, su: 0, at: 3, dv: 0, pk: 2, tf: 5 },
+  flags: "",
+  spike: "Lvl 6 (Pyroclasm) and first item (Liandry's Torment)",
+  pros: ["Huge area damage into grouped teams", "Blaze burns a share of health, good against tanks", "Pyroclasm bounces through grouped enemies"],
+  cons: ["No dash or shield against divers", "Stun depends on a skillshot or setup", "Damage drops against spread-out teams"],
+  kitPros: ["Blaze sets targets ablaze and detonates after three stacks, burning a share of health in grouped fights.", "Sear stuns any target already ablaze, so opening with Conflagration turns the follow-up Sear into a stun.", "Pyroclasm bounces between nearby enemies, dealing huge damage to teams that group or dive together."],
+  kitCons: ["He has no dash or shield, so Zed or Rengar reach and kill him before his combo goes off.", "His spells are short range or delayed, so mobile champions like Ezreal dodge Pillar of Flame easily.", "Pyroclasm loses much of its power when enemies spread out, so split-push teams blunt his damage."] });
+
+DB.def("Braum", { cls: "Warden", range: "melee", dmg: [0.2, 0.8, 0],
+  r: { en: 3, pe: 5, cc: 4, po: 1, bu: 1, dp: 1, tk: 5, mo: 2, wc: 1, sp: 0, ea: 4, la: 3, su: 0, at: 0, dv: 1, pk: 2, tf: 4 },
+  flags: "antiAA antiProj knockup",
+  spike: "Lvl 2 (Winter's Bite into Concussive Blows with his marksman)",
+  pros: ["Unbreakable blocks projectiles for his team", "Concussive Blows stuns in early trades", "Glacial Fissure knocks up a line of enemies"],
+  cons: ["Low damage", "Short-range engage", "Hard to make plays against poke lanes"],
+  kitPros: ["Unbreakable raises his shield and blocks projectiles from that side, stopping marksman damage and hooks.", "Concussive Blows stuns after four hits from him and his team, winning early trades in the bot lane.", "Stand Behind Me dashes to an ally and gives them resistances, letting him peel the moment a diver lands."],
+  kitCons: ["His engage tools have short reach, so poke from Xerath or Vel'Koz wins the lane before he gets close.", "Unbreakable only blocks from one direction, so Zac or Nocturne who dive from the flank pass it.", "His own damage is low, so his lane relies on the marksman's pressure to convert stuns into kills."] });
+
+DB.def("Briar", { cls: "Diver", range: "melee", dmg: [0.9, 0.1, 0],
+  r: { en: 4, pe: 0, cc: 2, po: 0, bu: 3, dp: 4, tk: 2, mo: 4, wc: 3, sp: 1, ea: 4, la: 3, su: 5, at: 2, dv: 4, pk: 3, tf: 3 },
+  flags: "",
+  spike: "Lvl 3 ganks and Lvl 6 (Certain Death) for cross-map engages",
+  pros: ["Heals a great deal from Blood Frenzy", "Certain Death engages from across the map", "Fast early ganks"],
+  cons: ["Hard to control during Blood Frenzy", "Grievous Wounds cuts her healing", "Easy to kite with slows once she commits"],
+  kitPros: ["Certain Death fires a long projectile that she follows to the first champion, fearing enemies around it.", "Crimson Curse and Snack Attack heal her more the lower her health, so she outlasts fights she starts.", "Head Rush leaps to a target and briefly stuns it, adding reliable damage and setup in ganks."],
+  kitCons: ["Blood Frenzy drives her to the nearest target, so Shaco clones or a tank in front can lead her astray.", "Her sustain falls off once Grievous Wounds is bought, and Morellonomicon or Thornmail blunt her all-ins.", "She commits fully once she goes in, so slows and peel from Janna or Lulu kite her to death."] });
+
+DB.def("Caitlyn", { cls: "Marksman", range: "ranged", dmg: [0.95, 0.05, 0],
+  r: { en: 1, pe: 2, cc: 2, po: 4, bu: 3, dp: 4, tk: 1, mo: 2, wc: 3, sp: 3, ea: 5, la: 4, su: 0, at: 2, dv: 0, pk: 3, tf: 3 },
+  flags: "aa",
+  spike: "Lvl 1 range bully and first two items (Infinity Edge second)",
+  pros: ["Long attack range bullies most lanes", "Yordle Snap Traps control objectives", "Strong siege and tower pressure"],
+  cons: ["Damage dips in the mid game", "Weak to hard engage when E is down", "Needs lane priority to matter"],
+  kitPros: ["Her long attack range lets her hit enemies and turrets from outside their reach, winning most laning phases.", "Yordle Snap Trap roots and reveals targets, so traps on objectives and choke points guard her team's fights.", "90 Caliber Net knocks her back and slows, and into a trap it sets up a free Headshot on the target."],
+  kitCons: ["Once 90 Caliber Net is down she has no escape, so Nautilus or Rakan lock her down and kill her.", "Ace in the Hole is a channel that any ally, like a Braum or a Yasuo wall, can step in front of to block.", "Her damage dips after the laning phase until Infinity Edge, so strong mid-game skirmish teams punish her."] });
