@@ -123,7 +123,7 @@ DB.def("Azir", { cls: "Specialist", range: "ranged", dmg: [0.05, 0.95, 0],
   spike: "Two items (Nashor's Tooth first) and Lvl 6 (Emperor's Divide)",
   pros: ["Constant sand-soldier damage from safe range", "Emperor's Divide wall peels and engages", "Shuffle combo turns fights alone"],
   cons: ["Hard to master", "Weak lane against early all-ins", "Soldiers can be dodged by repositioning"],
-  kitPros: ["Arise! places sand soldiers that attack for him, so he deals sustained damage from outside the fight.", "Emperor's Divide raises a wall of soldiers that shoves enemies back, peeling divers or pushing a carry into his team.", "Shifting Sands dashes him to a soldier behind a shield, and after Conquering Sands it sets up his shuffle."],
+  kitPros: ["Arise! places sand soldiers that attack for him, so he deals sustained damage from outside the fight.", "Emperor's Divide raises a wall of soldiers that shoves enemies back, peeling divers or trapping a carry.", "Shifting Sands dashes him to a soldier behind a shield, and after Conquering Sands it sets up his shuffle."],
   kitCons: ["His early damage is low, so lane bullies like Sylas or Yone pressure him before his first item lands.", "Shurima Shuffle needs a precise combo; a mistimed Shifting Sands leaves him deep with nothing to escape.", "Divers who wait out Emperor's Divide, like Vi or Camille, reach him once his wall is down."] });
 
 DB.def("Bard", { cls: "Catcher", range: "ranged", dmg: [0.35, 0.65, 0],
