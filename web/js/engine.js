@@ -1,0 +1,1006 @@
+// Drafting engine: pure operations over DB, STATS and FAMOUS that build a champion catalogue once
+// and then score picks, bans, lane matchups and team compositions for a draft.
+// Every score is a sum of named parts in win-rate points; nothing is cached between calls.
+// Plain script: one page-wide object, no DOM, reads no data until init().
+'use strict';
+
+const Engine = (() => {
+  // ---------------------------------------------------------------- constants
+
+  const ROLES = ['Top', 'Jungle', 'Mid', 'ADC', 'Support'];
+  const RKEYS = ['en', 'pe', 'cc', 'po', 'bu', 'dp', 'tk', 'mo', 'wc', 'sp', 'ea', 'la', 'su', 'at', 'dv', 'pk', 'tf'];
+
+  // A role is viable for a champion by its share of the champion's games, or by pick rate
+  // when it is still a real part of the champion's games.
+  const VIABLE_SHARE = 0.06;
+  const VIABLE_PICK = 0.006;
+  const VIABLE_PICK_MIN_SHARE = 0.03;
+
+  const TIER_CUTS = [[0.08, 'S'], [0.28, 'A'], [0.62, 'B'], [0.86, 'C']];
+
+  // Fallback ratings by class tag, applied in this order (later rows overwrite earlier ones).
+  const TAG_RATINGS = [
+    ['Tank', { tk: 5, en: 4, cc: 4, bu: 1, dp: 1 }],
+    ['Fighter', { tk: 3, dp: 4, sp: 3, dv: 3 }],
+    ['Assassin', { bu: 5, mo: 4, dv: 5, tk: 1, pk: 4 }],
+    ['Mage', { bu: 4, po: 3, wc: 4, tk: 1 }],
+    ['Marksman', { dp: 5, la: 4, tk: 0, wc: 3 }],
+    ['Support', { pe: 4, cc: 3 }],
+  ];
+  // First matching tag decides; the class rule checks "Mage" before "Support", the role guess after.
+  const TAG_CLASS = [['Marksman', 'Marksman'], ['Assassin', 'Assassin'], ['Mage', 'Battlemage'],
+    ['Tank', 'Vanguard'], ['Support', 'Enchanter']];
+  const TAG_ROLES = [[['Marksman'], ['ADC']], [['Support'], ['Support']], [['Mage', 'Assassin'], ['Mid']],
+    [['Tank'], ['Top', 'Jungle']]];
+
+  const VEC_KEYS = ['dw', 'phys', 'mag', 'tru', 'front', 'engage', 'peel', 'cc', 'poke', 'dive', 'wc', 'pick',
+    'tf', 'sp', 'su', 'dmg', 'anti', 'ea', 'la', 'dash', 'aa', 'proj', 'hyper', 'squishy', 'knockup',
+    'knockupUser', 'enchanter', 'ranged'];
+
+  const MATCHUP_PRIOR_GAMES = 280; // games at which lane data and kit estimate weigh equally
+  const FAMOUS_PTS = 1.2; // win-rate points per strength level of a famous counter
+  const DATA_SCALE = 25; // win-rate points per unit of log-odds
+  const SMOOTH_WINS = 2;
+  const SMOOTH_GAMES = 4;
+  const KIT_CAP = 3;
+
+  const OFF_META_PROVEN_GAMES = 1500;
+  const MIN_PART = 0.05;
+  const HALF_WEIGHT_NOTE = 'half weight off-meta: another role can bring this';
+  const BOT_LANE_NOTE = ' (bot-lane 2v2, half weight)';
+  const RARE_PICK = 0.004;
+  const COUNTER_ELSEWHERE = 0.6; // famous counters outside the lane count at this share
+  const BLIND_MIN_PICK = 0.004;
+  const BAN_LIMIT = 12;
+
+  const COMP_LABEL = {
+    frontline: ['Adds frontline', 'Team lacks frontline'],
+    engage: ['Adds engage', 'No engage'],
+    peel: ['Adds peel for carries', 'Little peel'],
+    cc: ['Adds crowd control', 'Low CC'],
+    waveclear: ['Adds waveclear', 'Low waveclear'],
+    damage: ['Adds damage', 'Low damage'],
+    antitank: ['Adds anti-tank damage', 'No anti-tank'],
+    range: ['Adds range', 'All-melee risk'],
+    mix: ['Balances AD/AP damage', 'Makes damage one-sided'],
+  };
+  const TEAM_PART_MIN = 0.25;
+
+  const TEAM_LEVELS = [['Frontline', 'front', 5], ['Engage', 'engage', 5], ['Peel', 'peel', 5], ['CC', 'cc', 18],
+    ['Poke', 'poke', 15], ['Dive', 'dive', 18], ['Waveclear', 'wc', 18], ['Anti-tank', 'anti', 5]];
+
+  const IDENTITIES = [
+    ['Engage / teamfight', (r) => r.en + r.tf],
+    ['Poke / siege', (r) => 1.3 * r.po + 0.7 * r.wc],
+    ['Pick', (r) => r.pk + 0.6 * r.cc + 0.4 * r.mo],
+    ['Dive', (r) => r.dv + 0.6 * r.mo + 0.4 * r.bu],
+    ['Protect the carry', (r) => 1.4 * r.pe + 0.6 * r.la],
+    ['Split push', (r) => 1.6 * r.sp + 0.4 * r.mo],
+  ];
+
+  const AD_WARNING = 0.78;
+  const AP_WARNING = 0.72;
+
+  // The reader's locale digit grouping for game counts.
+  const GROUPING = new Intl.NumberFormat(undefined, { maximumFractionDigits: 0 });
+
+  // ---------------------------------------------------------------- catalogue state
+
+  // Public tables keep their identity across init(), so callers may hold on to them.
+  const champs = {};
+  const byKey = {};
+  const tiers = {};
+  const avgVec = {};
+  let order = []; // catalogue order of ids
+  let famous = Object.create(null); // counter id -> victim id -> {s, why}
+  let synergy = Object.create(null); // id -> partner id -> {s, why}
+  let matchups = {}; // role -> lane table of the statistics
+
+  // ---------------------------------------------------------------- small helpers
+
+  const logit = (p) => Math.log(p / (1 - p));
+  const sat = (x, k) => 1 - Math.exp(-Math.max(0, x) / k);
+  const clamp = (x, lo, hi) => Math.max(lo, Math.min(hi, x));
+  const pct = (x, digits) => (100 * x).toFixed(digits);
+  const grouped = (n) => GROUPING.format(n);
+  const has = (obj, key) => obj != null && Object.prototype.hasOwnProperty.call(obj, key);
+  const champ = (id) => (has(champs, id) ? champs[id] : null);
+  const inSet = (set, id) => set != null && (typeof set.has === 'function' ? set.has(id) : Array.isArray(set) && set.includes(id));
+
+  function clearTable(t) { for (const k of Object.keys(t)) delete t[k]; }
+
+  // ---------------------------------------------------------------- catalogue (init, addChampion)
+
+  function init() {
+    const stats = typeof STATS !== 'undefined' ? STATS : {};
+    const db = typeof DB !== 'undefined' ? DB : {};
+    const fam = typeof FAMOUS !== 'undefined' ? FAMOUS : {};
+    for (const t of [champs, byKey, tiers, avgVec]) clearTable(t);
+    order = [];
+    famous = Object.create(null);
+    synergy = Object.create(null);
+    matchups = stats.matchups || {};
+
+    const profiles = db.champs || {};
+    for (const [id, entry] of Object.entries(stats.champs || {})) {
+      addChampion(id, entry, has(profiles, id) ? profiles[id] : undefined);
+    }
+    for (const [counter, victim, s, why] of fam.counters || []) {
+      if (!champ(counter) || !champ(victim)) continue;
+      (famous[counter] ||= Object.create(null))[victim] = { s, why };
+    }
+    for (const [a, b, s, why] of fam.synergies || []) {
+      if (!champ(a) || !champ(b)) continue;
+      (synergy[a] ||= Object.create(null))[b] = { s, why };
+      (synergy[b] ||= Object.create(null))[a] = { s, why };
+    }
+    computeAverages();
+    computeTiers();
+  }
+
+  function addChampion(id, st, profile) {
+    st = st || {};
+    const generated = !profile;
+    const prof = profile || fallbackProfile(st);
+    const c = {
+      ...prof,
+      id,
+      key: st.key,
+      name: st.name,
+      title: st.title || '',
+      ban: st.ban || 0,
+      generated,
+      flagSet: flagWords(prof.flags),
+      roles: {},
+    };
+    for (const [role, row] of Object.entries(st.roles || {})) c.roles[role] = roleRecord(row);
+    if (!Object.values(c.roles).some((rs) => rs.viable)) {
+      for (const role of guessRoles(st.tags || [])) c.roles[role] = { share: 0.5, wr: 0.5, pr: 0, games: 0, viable: true };
+    }
+    c.vec = vec(c);
+    if (!has(champs, id)) order.push(id);
+    champs[id] = c;
+    if (st.key) byKey[st.key] = id; // key 0 means none
+    return c;
+  }
+
+  function flagWords(flags) {
+    return new Set(String(flags || '').split(/\s+/).filter(Boolean));
+  }
+
+  function roleRecord([share, wr, pr, games]) {
+    return { share, wr, pr, games, viable: isViable(share, pr) };
+  }
+
+  function isViable(share, pr) {
+    return share >= VIABLE_SHARE || (pr >= VIABLE_PICK && share >= VIABLE_PICK_MIN_SHARE);
+  }
+
+  // A profile for a champion without a curated one, estimated from its class tags and Data Dragon info.
+  function fallbackProfile(st) {
+    const tags = st.tags || [];
+    const info = st.info || { attack: 5, defense: 5, magic: 5 };
+    const r = {};
+    for (const k of RKEYS) r[k] = 2;
+    for (const [tag, set] of TAG_RATINGS) if (tags.includes(tag)) Object.assign(r, set);
+    const cls = (TAG_CLASS.find(([tag]) => tags.includes(tag)) || [null, 'Skirmisher'])[1];
+    const ranged = tags.includes('Marksman') || tags.includes('Mage');
+    const phys = info.attack / Math.max(1, info.attack + info.magic);
+    const round2 = (x) => Math.round(x * 100 + 1e-9) / 100;
+    return {
+      cls,
+      range: ranged ? 'ranged' : 'melee',
+      dmg: [round2(phys), round2(1 - phys), 0],
+      r,
+      flags: tags.includes('Marksman') ? 'aa needsPeel' : '',
+      spike: 'Unknown: no curated profile yet',
+      pros: ['New champion: ratings estimated from Riot\'s class tags'],
+      cons: ['No curated matchup knowledge yet; treat suggestions with care'],
+    };
+  }
+
+  function guessRoles(tags) {
+    const hit = TAG_ROLES.find(([want]) => want.some((t) => tags.includes(t)));
+    return hit ? hit[1] : ['Top'];
+  }
+
+  // ---------------------------------------------------------------- champion vector
+
+  // flag(word), marksman and ranged are 0-1: exact for a champion, fractions for an averaged profile.
+  function vector(r, dmg, flag, marksman, ranged) {
+    const hi = Math.max(r.bu, r.dp);
+    const dw = 0.15 + 0.85 * (0.6 * hi + 0.4 * Math.min(r.bu, r.dp)) / 5;
+    return {
+      dw,
+      phys: dw * dmg[0],
+      mag: dw * dmg[1],
+      tru: dw * dmg[2],
+      front: Math.max(0, r.tk - 2),
+      engage: Math.max(0, r.en - 2),
+      peel: Math.max(0, r.pe - 2),
+      cc: r.cc,
+      poke: r.po,
+      dive: r.dv,
+      wc: r.wc,
+      pick: r.pk,
+      tf: r.tf,
+      sp: r.sp,
+      su: r.su,
+      dmg: hi / 5,
+      anti: Math.max(0, r.at - 2),
+      ea: r.ea,
+      la: r.la,
+      dash: Math.max(0, r.mo - 3),
+      aa: dw * Math.max(marksman, flag('aa')),
+      proj: dw * ranged * Math.max(marksman, r.po >= 4 ? 1 : 0),
+      hyper: flag('needsPeel'),
+      squishy: r.tk <= 1 && r.mo <= 1 && dw > 0.6 ? 1 : 0,
+      knockup: flag('knockup'),
+      knockupUser: flag('knockupUser'),
+      enchanter: flag('enchanter'),
+      ranged,
+    };
+  }
+
+  function vec(c) {
+    return vector(c.r, c.dmg, (f) => (c.flagSet.has(f) ? 1 : 0),
+      c.cls === 'Marksman' ? 1 : 0, c.range === 'ranged' ? 1 : 0);
+  }
+
+  function averageVec(p) {
+    return vector(p.r, p.dmg, (f) => p.flagP[f] || 0, p.flagP.marksman || 0, p.flagP.ranged || 0);
+  }
+
+  function zeroVec() {
+    const v = {};
+    for (const k of VEC_KEYS) v[k] = 0;
+    return v;
+  }
+
+  // Sum of champion vectors; an empty list sums to all zeros.
+  function sumVec(list) {
+    const s = zeroVec();
+    for (const v of list) for (const k of VEC_KEYS) s[k] += v[k];
+    return s;
+  }
+
+  // ---------------------------------------------------------------- role averages, meta points, tiers
+
+  function computeAverages() {
+    for (const role of ROLES) {
+      let total = 0;
+      const r = {};
+      for (const k of RKEYS) r[k] = 0;
+      const dmg = [0, 0, 0];
+      const flagP = {};
+      for (const id of order) {
+        const c = champs[id];
+        const rs = c.roles[role];
+        if (!rs || !rs.viable) continue;
+        const w = Math.max(0.001, rs.pr);
+        total += w;
+        for (const k of RKEYS) r[k] += w * c.r[k];
+        for (let i = 0; i < 3; i++) dmg[i] += w * c.dmg[i];
+        const words = new Set(c.flagSet);
+        if (c.cls === 'Marksman') words.add('marksman');
+        if (c.range === 'ranged') words.add('ranged');
+        for (const f of words) flagP[f] = (flagP[f] || 0) + w;
+      }
+      // A role nobody plays has no typical champion: its average is all zeros rather than 0/0.
+      if (total === 0) { avgVec[role] = zeroVec(); continue; }
+      for (const k of RKEYS) r[k] /= total;
+      for (let i = 0; i < 3; i++) dmg[i] /= total;
+      for (const f of Object.keys(flagP)) flagP[f] /= total;
+      avgVec[role] = averageVec({ r, dmg, flagP });
+    }
+  }
+
+  // Win-rate points above 50 %, shrunk for small samples and niche picks.
+  function metaPoints(c, role) {
+    const rs = c.roles[role];
+    if (!rs || !rs.games) return 0;
+    const conf = rs.games / (rs.games + 3000) * clamp(rs.pr / 0.01, 0.25, 1);
+    return clamp((rs.wr - 0.5) * 100 * conf, -4, 4);
+  }
+
+  function computeTiers() {
+    for (const role of ROLES) {
+      const ranked = order.map((id) => champs[id])
+        .filter((c) => c.roles[role] && c.roles[role].viable)
+        .map((c) => ({ id: c.id, value: metaPoints(c, role) + 0.35 * Math.log(1 + 100 * c.roles[role].pr) }))
+        .sort((a, b) => b.value - a.value);
+      const t = (tiers[role] = {});
+      ranked.forEach(({ id }, i) => { t[id] = tierLetter(i / ranked.length); });
+    }
+  }
+
+  function tierLetter(q) {
+    for (const [cut, letter] of TIER_CUTS) if (q < cut) return letter;
+    return 'D';
+  }
+
+  // ---------------------------------------------------------------- matchup primitives
+
+  function viableRoles(c) {
+    return ROLES.filter((role) => c.roles[role] && c.roles[role].viable)
+      .sort((a, b) => c.roles[b].share - c.roles[a].share);
+  }
+
+  const isAssassin = (c) => c.cls === 'Assassin' || (c.r.bu >= 5 && c.r.tk <= 1);
+  const isSturdyCC = (c) => c.r.tk >= 4 && c.r.cc >= 4;
+  const canLock = (c) => c.flagSet.has('lockdown') || c.flagSet.has('antiDash') || c.flagSet.has('antiDash2');
+  const antiKit = (c, kind) => (c.flagSet.has(kind + '2') ? 1 : c.flagSet.has(kind) ? 0.6 : 0);
+
+  // Kit terms, from A's side, in mirrored pairs: [value(A, B), label(B, value)]; value 0 means the term does not apply.
+  const KIT_TERMS = [
+    [(A, B) => (isSturdyCC(A) && isAssassin(B) ? 1.5 : 0), (B) => `tanky CC vs ${B.name}'s burst`],
+    [(A, B) => (isSturdyCC(B) && isAssassin(A) ? -1.5 : 0), (B) => `${B.name}'s tanky CC vs your burst`],
+    [(A, B) => (canLock(A) && B.r.mo >= 4 ? 1 : 0), (B) => `lockdown vs ${B.name}'s mobility`],
+    [(A, B) => (canLock(B) && A.r.mo >= 4 ? -1 : 0), (B) => `${B.name} locks down your mobility`],
+    [(A, B) => (A.range === B.range ? 0 : A.range === 'ranged' ? 0.8 : -0.8),
+      (B, v) => (v > 0 ? 'ranged vs melee' : 'melee vs ranged')],
+    [(A, B) => (A.r.at >= 4 && B.r.tk >= 4 ? 1 : 0), (B) => `anti-tank vs ${B.name}`],
+    [(A, B) => (B.r.at >= 4 && A.r.tk >= 4 ? -1 : 0), (B) => `${B.name} shreds tanks`],
+    [(A, B) => (B.dmg[0] > 0.7 ? 1.2 * antiKit(A, 'antiAD') : 0), (B) => `armor kit vs AD ${B.name}`],
+    [(A, B) => (A.dmg[0] > 0.7 ? -1.2 * antiKit(B, 'antiAD') : 0), (B) => `${B.name}'s armor kit vs your AD`],
+    [(A, B) => (B.dmg[1] > 0.7 ? 1.2 * antiKit(A, 'antiAP') : 0), (B) => `MR kit vs AP ${B.name}`],
+    [(A, B) => (A.dmg[1] > 0.7 ? -1.2 * antiKit(B, 'antiAP') : 0), (B) => `${B.name}'s MR kit vs your AP`],
+    [(A, B) => 0.3 * (A.r.ea - B.r.ea), (B, v) => (v > 0 ? 'stronger early' : 'weaker early')],
+  ];
+
+  // Lane edge of A over B from the two kits alone, with the labels of the terms that contributed.
+  function kitPrior(A, B) {
+    let e = 0;
+    const why = [];
+    for (const [value, label] of KIT_TERMS) {
+      const v = value(A, B);
+      if (v !== 0) { e += v; why.push(label(B, v)); }
+    }
+    return { e: clamp(e, -KIT_CAP, KIT_CAP), why };
+  }
+
+  // kitPrior's number only, for the hot loops that never show the labels.
+  function kitEdge(A, B) {
+    let e = 0;
+    for (const [value] of KIT_TERMS) e += value(A, B);
+    return clamp(e, -KIT_CAP, KIT_CAP);
+  }
+
+  // The lane record of a against b: [a's wins, games], or null. Pairs are stored under the lesser id.
+  function laneRecord(a, b, role) {
+    const table = matchups[role];
+    if (!table) return null;
+    if (a < b) {
+      const rec = has(table, a) ? table[a][b] : undefined;
+      return rec ? [rec[0], rec[1]] : null;
+    }
+    const rec = has(table, b) ? table[b][a] : undefined;
+    return rec ? [rec[1] - rec[0], rec[1]] : null;
+  }
+
+  // a's own shrunk win rate in the role as log-odds: the lane record is measured against it.
+  const baseLogit = (A, role) => logit(0.5 + metaPoints(A, role) / 100);
+
+  // Lane data shrunk toward the kit estimate.
+  function laneData(wins, games, kitE, base) {
+    const d = logit((wins + SMOOTH_WINS) / (games + SMOOTH_GAMES)) - base;
+    return (games * DATA_SCALE * d + MATCHUP_PRIOR_GAMES * kitE) / (games + MATCHUP_PRIOR_GAMES);
+  }
+
+  function matchupOf(A, B, role, base) {
+    const kit = kitPrior(A, B);
+    const rec = laneRecord(A.id, B.id, role);
+    const f = famousEdge(A.id, B.id);
+    const m = rec
+      ? { data: laneData(rec[0], rec[1], kit.e, base), games: rec[1], wr: rec[0] / rec[1] }
+      : { data: kit.e, games: 0, wr: null };
+    return {
+      data: m.data,
+      games: m.games,
+      wr: m.wr,
+      famous: f.s,
+      why: f.why,
+      kit,
+      kitWeight: rec ? MATCHUP_PRIOR_GAMES / (rec[1] + MATCHUP_PRIOR_GAMES) : 1,
+      total: m.data + FAMOUS_PTS * f.s,
+    };
+  }
+
+  function matchup(a, b, role) {
+    const A = champs[a];
+    return matchupOf(A, champs[b], role, baseLogit(A, role));
+  }
+
+  // matchup's total only, for blind risk.
+  function matchupTotal(A, B, role, base) {
+    const rec = laneRecord(A.id, B.id, role);
+    const kitE = kitEdge(A, B);
+    const data = rec ? laneData(rec[0], rec[1], kitE, base) : kitE;
+    return data + FAMOUS_PTS * famousEdge(A.id, B.id).s;
+  }
+
+  const NO_EDGE = { s: 0, why: '' };
+
+  // The famous counter edge of a over b; the row in a's favour wins when both exist.
+  function famousEdge(a, b) {
+    const mine = famous[a] && famous[a][b];
+    if (mine) return { s: mine.s, why: mine.why };
+    const theirs = famous[b] && famous[b][a];
+    if (theirs) return { s: -theirs.s, why: theirs.why };
+    return NO_EDGE;
+  }
+
+  // Not viable in the role, yet an acceptable off-meta candidate for it.
+  function offMetaOK(c, role) {
+    const rs = c.roles[role];
+    if (rs && rs.viable) return false;
+    const proven = !!rs && rs.games >= OFF_META_PROVEN_GAMES;
+    switch (role) {
+      case 'Jungle': return false; // pathing, clears and smite
+      case 'ADC': return proven || (c.range === 'ranged' && c.vec.dw >= 0.6);
+      case 'Support': return proven || c.r.cc >= 3 || c.r.pe >= 3;
+      default: return proven || (!c.flagSet.has('enchanter') && (c.vec.dw >= 0.45 || c.r.tk >= 4));
+    }
+  }
+
+  // ---------------------------------------------------------------- draft context
+
+  function context(draft) {
+    const own = draft.side;
+    const opp = own === 'blue' ? 'red' : 'blue';
+    const taken = new Set();
+    for (const id of draft.bans || []) if (id) taken.add(id);
+    for (const side of ['blue', 'red']) for (const s of draft[side] || []) if (s && s.id) taken.add(s.id);
+    const ownTeam = assignRoles(draft[own] || []);
+    const oppTeam = assignRoles(draft[opp] || []);
+    return {
+      draft,
+      own,
+      opp,
+      taken,
+      ownTeam,
+      oppTeam,
+      pool: draft.pool || null,
+      mastery: draft.mastery || null,
+      openOwn: openRoles(ownTeam),
+      openOpp: openRoles(oppTeam),
+      oppVec: sumVec(oppTeam.map((m) => champs[m.id].vec)),
+      oppTypical: sumVec(oppTeam.map((m) => avgVec[m.role])),
+      oppCount: oppTeam.length,
+      shared: new Map(), // what every candidate of this one call shares, computed once
+    };
+  }
+
+  function sharedOf(ctx, key, make) {
+    let v = ctx.shared.get(key);
+    if (v === undefined) { v = make(); ctx.shared.set(key, v); }
+    return v;
+  }
+
+  const openRoles = (team) => ROLES.filter((role) => !team.some((m) => m.role === role));
+
+  // Slots with a role keep it; the others get the most likely free roles (first strictly best wins).
+  function assignRoles(slots) {
+    const known = [];
+    const unknown = [];
+    for (const s of slots || []) {
+      if (!s || !s.id || !champ(s.id)) continue;
+      if (s.role) known.push({ id: s.id, role: s.role, inferred: false });
+      else unknown.push(s.id);
+    }
+    const free = ROLES.filter((role) => !known.some((m) => m.role === role));
+    // Only more than five slots could leave champions without a free role; those are left out.
+    const placed = unknown.slice(0, free.length);
+    const fit = placed.map((id) => free.map((role) => {
+      const rs = champs[id].roles[role];
+      return Math.log((rs ? rs.share : 0) + 0.002);
+    }));
+    let best = null;
+    let bestScore = -Infinity;
+    const pick = [];
+    const used = free.map(() => false);
+    (function search(i, score) {
+      if (i === placed.length) {
+        if (score > bestScore) { bestScore = score; best = pick.slice(); }
+        return;
+      }
+      for (let j = 0; j < free.length; j++) {
+        if (used[j]) continue;
+        used[j] = true;
+        pick.push(j);
+        search(i + 1, score + fit[i][j]);
+        pick.pop();
+        used[j] = false;
+      }
+    })(0, 0);
+    return known.concat(placed.map((id, i) => ({ id, role: free[best[i]], inferred: true })));
+  }
+
+  // The candidate's lane opponents: the first enemy member in each facing role, with its weight.
+  const LANE_FACING = {
+    Top: [['Top', 1]],
+    Jungle: [['Jungle', 0.7]],
+    Mid: [['Mid', 1]],
+    ADC: [['ADC', 1], ['Support', 0.5]],
+    Support: [['Support', 1], ['ADC', 0.5]],
+  };
+
+  function laneOpponents(ctx, role) {
+    const out = [];
+    for (const [r, weight] of LANE_FACING[role] || []) {
+      const m = ctx.oppTeam.find((x) => x.role === r);
+      if (m) out.push({ id: m.id, role: r, weight });
+    }
+    return out;
+  }
+
+  // ---------------------------------------------------------------- candidate scoring
+
+  // The admission rule: off-meta picks get half of positive threat and team parts; tiny parts are dropped.
+  function admission(parts, offMeta) {
+    return function add(group, value, label, detail) {
+      detail = detail || '';
+      if (offMeta && (group === 'threats' || group === 'team') && value > 0) {
+        value /= 2;
+        detail = detail ? `${detail} · ${HALF_WEIGHT_NOTE}` : HALF_WEIGHT_NOTE;
+      }
+      if (Math.abs(value) >= MIN_PART) parts.push({ group, value, label, detail });
+    };
+  }
+
+  function scoreCandidate(ctx, id, role, opts) {
+    opts = opts || {};
+    const c = champs[id];
+    const st = c.roles[role];
+    const offMeta = !st || !st.viable;
+    const parts = [];
+    const add = admission(parts, offMeta);
+
+    const lane = laneOpponents(ctx, role);
+    const laneKnown = lane.some((o) => o.weight === 1);
+    metaParts(c, role, st, offMeta, laneKnown, add);
+    const laneEdge = laneParts(c, role, lane, add);
+    counterParts(ctx, c, lane, add);
+    threatParts(ctx, c, add);
+    teamParts(ctx, c, role, add);
+    synergyParts(ctx, c, add);
+    if (!opts.noBlind && !laneKnown) blindParts(ctx, c, role, add);
+    comfortParts(ctx, c, add);
+    flexPart(ctx, c, add);
+
+    let total = 0;
+    for (const p of parts) total += p.value;
+    return { id, role, score: clamp(50 + total, 0, 100), total, parts, offMeta, laneEdge, laneKnown };
+  }
+
+  function offMetaCost(c, role, games, laneKnown) {
+    let cost = games >= 3000 ? 1 : games >= 800 ? 2 : 3.5;
+    if (role === 'ADC' && c.range === 'melee') cost += 1.5;
+    if (role === 'Support' && c.vec.dw > 0.7 && c.r.pe < 2 && c.r.cc < 3) cost += 1;
+    if (!laneKnown) cost += 2.5;
+    return cost;
+  }
+
+  function metaParts(c, role, st, offMeta, laneKnown, add) {
+    if (offMeta) {
+      const g = st ? st.games : 0;
+      const blind = laneKnown ? '' : '; blind it is easy to punish: off-meta picks work best as counter-picks';
+      add('meta', -offMetaCost(c, role, g, laneKnown), `Off-meta in ${role}`,
+        `${grouped(g)} Emerald+ games as ${role}${blind}`);
+    }
+    if (!st || st.games < 300) return;
+    add('meta', metaPoints(c, role), `${pct(st.wr, 1)}% win rate in ${role}`,
+      `${grouped(st.games)} Emerald+ games, ${pct(st.pr, 1)}% pick rate`);
+    if (!offMeta && st.pr < RARE_PICK) {
+      add('meta', -1.2 * (1 - st.pr / RARE_PICK), `Rarely played ${role}`,
+        `${pct(st.pr, 2)}% pick rate: win rate is inflated by specialists`);
+    }
+  }
+
+  // Lane parts against each lane opponent; returns the lane edge (data and famous counters decide,
+  // the kit estimate's share of the data counts half).
+  function laneParts(c, role, lane, add) {
+    let edge = 0;
+    if (!lane.length) return edge;
+    const base = baseLogit(c, role);
+    for (const o of lane) {
+      const O = champs[o.id];
+      const w = o.weight;
+      const m = matchupOf(c, O, role, base);
+      const note = w === 0.5 ? BOT_LANE_NOTE : '';
+      if (m.games >= 100) {
+        add('lane', w * m.data, `${pct(m.wr, 1)}% vs ${O.name}`, `${grouped(m.games)} Emerald+ games in ${role}${note}`);
+      } else if (Math.abs(m.data) >= MIN_PART) {
+        const lead = m.games ? `${m.games} games only: ` : 'No lane data: ';
+        add('lane', w * m.data, `Kit matchup vs ${O.name}`, `${lead}estimated from kits (${m.kit.why.join(', ')})${note}`);
+      }
+      edge += w * (m.data - 0.5 * m.kitWeight * m.kit.e + FAMOUS_PTS * m.famous);
+      if (m.famous !== 0) {
+        add('lane', w * FAMOUS_PTS * m.famous,
+          m.famous > 0 ? `Famous counter to ${O.name}` : `${O.name} is a famous counter`, m.why);
+      }
+    }
+    return edge;
+  }
+
+  // Famous counters against enemies outside the lane.
+  function counterParts(ctx, c, lane, add) {
+    for (const e of ctx.oppTeam) {
+      if (lane.some((o) => o.id === e.id)) continue;
+      const f = famousEdge(c.id, e.id);
+      if (f.s === 0) continue;
+      const name = champs[e.id].name;
+      add('counters', COUNTER_ELSEWHERE * FAMOUS_PTS * f.s, f.s > 0 ? `Counters ${name}` : `Countered by ${name}`, f.why);
+    }
+  }
+
+  function comfortParts(ctx, c, add) {
+    if (inSet(ctx.pool, c.id)) add('comfort', 2, 'In your champion pool', '');
+    const pts = ctx.mastery && has(ctx.mastery, c.id) ? Number(ctx.mastery[c.id]) : 0;
+    if (pts > 0) {
+      add('comfort', clamp(Math.log10(pts) - 4, 0, 2.5), 'Mastery', `${Math.round(pts / 1000)}k mastery points`);
+    }
+  }
+
+  function flexPart(ctx, c, add) {
+    if (ctx.ownTeam.length > 1) return;
+    const roles = viableRoles(c);
+    if (roles.length >= 2) add('team', 0.5, 'Flex pick', `Viable ${roles.join('/')}: hides your role assignment`);
+  }
+
+  // ---------------------------------------------------------------- threats: the kit against the enemy composition
+
+  // What every candidate reads of the enemy team, computed once per call.
+  function enemySummary(ctx) {
+    const E = ctx.oppVec;
+    const T = ctx.oppTypical;
+    const D = E.phys + E.mag + E.tru || 1;
+    return {
+      E,
+      T,
+      conf: Math.min(1, ctx.oppCount / 3),
+      skew: (E.phys - E.mag) / D,
+      ad: Math.round(100 * E.phys / D),
+      ap: Math.round(100 * E.mag / D),
+      front: E.front - T.front,
+      dive: (E.dive - T.dive) / 5,
+      poke: (E.poke - T.poke) / 5,
+      engage: (E.engage - T.engage) / 3,
+      dash: E.dash - T.dash,
+      cc: (E.cc - T.cc) / 5,
+    };
+  }
+
+  const tierOf = (c, flag) => (c.flagSet.has(flag + '2') ? 2 : c.flagSet.has(flag) ? 1 : 0);
+  const one = (x) => x.toFixed(1);
+  const whole = (x) => String(Math.round(x));
+
+  // Each rule: (enemy summary t, champion c) -> [value, label, detail], or nothing when it does not apply.
+  const THREAT_RULES = [
+    // 1. a tank against one damage type
+    (t, c) => {
+      if (!(Math.abs(t.skew) > 0.3 && c.r.tk >= 3)) return;
+      const share = t.skew > 0 ? `${t.ad}% AD` : `${t.ap}% AP`;
+      return [(Math.abs(t.skew) - 0.3) / 0.7 * (c.r.tk / 5) ** 2 * 4 * t.conf, `Tank vs ${share} enemy`,
+        `One damage type: ${t.skew > 0 ? 'armor' : 'magic resist'} stacking hard-counters them`];
+    },
+    // 2. anti-AD kit against physical damage
+    (t, c) => tierOf(c, 'antiAD') > 0 && t.skew > 0 &&
+      [t.skew ** 1.5 * 2.25 * tierOf(c, 'antiAD') * t.conf, `Anti-AD kit vs ${t.ad}% AD`,
+        'Kit scales with armor / punishes physical attackers'],
+    // 3. anti-AD kit wasted
+    (t, c) => tierOf(c, 'antiAD') > 0 && t.skew < -0.2 &&
+      [t.skew * tierOf(c, 'antiAD'), `Anti-AD kit wasted vs ${t.ap}% AP`, 'Enemy deals mostly magic damage'],
+    // 4. anti-AP kit against magic damage
+    (t, c) => tierOf(c, 'antiAP') > 0 && t.skew < 0 &&
+      [(-t.skew) ** 1.5 * 2.25 * tierOf(c, 'antiAP') * t.conf, `Anti-AP kit vs ${t.ap}% AP`,
+        'Kit scales with magic resist / blanks magic burst'],
+    // 5. anti-AP kit wasted
+    (t, c) => tierOf(c, 'antiAP') > 0 && t.skew > 0.2 &&
+      [-t.skew * tierOf(c, 'antiAP'), `Anti-AP kit wasted vs ${t.ad}% AD`, 'Enemy deals mostly physical damage'],
+    // 6. blocks or dodges basic attacks
+    (t, c) => c.flagSet.has('antiAA') &&
+      [clamp(t.E.aa * 0.6 + Math.max(0, t.E.aa - t.T.aa), 0, 3), 'Shuts down auto-attackers',
+        `Enemy auto-attack reliance ${one(t.E.aa)} (typical ${one(t.T.aa)})`],
+    // 7. anti-tank against the enemy frontline; anti-tank 2 is neutral
+    (t, c) => {
+      const x = t.front;
+      if (!(Math.abs(x) > 0.5)) return;
+      const value = clamp(x * (c.r.at - 2) / 3 * 1.2 * c.vec.dw, -2.5, 4);
+      // A squishy enemy is no gain for a champion without anti-tank tools: no part.
+      if (x < 0 && value > 0) return;
+      const label = x > 0
+        ? (value > 0 ? 'Shreds their tanky frontline' : 'Struggles vs their tanky frontline')
+        : 'Anti-tank tools wasted (squishy enemy)';
+      return [value, label, `Enemy frontline ${one(t.E.front)} vs typical ${one(t.T.front)}`];
+    },
+    // 8. peel against divers
+    (t, c) => t.dive > 0.2 &&
+      [t.dive * (c.r.pe / 5) * 3 + t.dive * (c.flagSet.has('lockdown') ? 1 : 0), 'Peels their divers',
+        `Enemy dive ${whole(t.E.dive)} vs typical ${whole(t.T.dive)}`],
+    // 9. an immobile carry against heavy dive
+    (t, c) => t.dive > 0.2 && c.vec.squishy === 1 &&
+      [-t.dive * 2.5, 'Immobile carry vs heavy dive', 'Their divers/assassins will reach you'],
+    // 10. engage or sustain against poke
+    (t, c) => t.poke > 0.2 &&
+      [t.poke * (Math.max(c.r.en, c.r.su) / 5) * 2.5, 'Answers their poke', 'Hard engage / sustain beats poke comps'],
+    // 11. disengage against engage
+    (t, c) => t.engage > 0.2 &&
+      [t.engage * ((c.r.pe / 5) * 2.5 + (c.flagSet.has('antiCC') ? 1.5 : 0)), 'Disengages their engage',
+        `Enemy engage ${whole(t.E.engage)} vs typical ${whole(t.T.engage)}`],
+    // 12. immobile poke against engage
+    (t, c) => t.engage > 0.2 && c.r.po >= 4 && c.r.mo <= 1 &&
+      [-t.engage * 1.5, 'Immobile poke vs hard engage', 'They can jump on you'],
+    // 13. dash answers against mobile enemies
+    (t, c) => {
+      const k = c.flagSet.has('antiDash2') ? 1.5 : c.flagSet.has('antiDash') ? 0.7 : 0;
+      const l = c.flagSet.has('lockdown') ? 0.4 : 0;
+      if (!(t.dash > 0.3 && k + l > 0)) return;
+      return [clamp(t.dash * (k + l), 0, 4), 'Punishes their dashes', `Enemy mobility ${one(t.E.dash)} above typical`];
+    },
+    // 14. projectile blocks
+    (t, c) => c.flagSet.has('antiProj') &&
+      [clamp(t.E.proj * 0.7, 0, 2.5), 'Blocks their projectiles', 'Wind wall / shield / reflect vs marksmen and poke'],
+    // 15. cleanse against heavy crowd control
+    (t, c) => t.cc > 0.2 && c.flagSet.has('antiCC') &&
+      [t.cc * 1.5, 'Cleanses / ignores their CC', `Enemy CC ${whole(t.E.cc)} vs typical ${whole(t.T.cc)}`],
+    // 16. a fragile diver into heavy crowd control
+    (t, c) => t.cc > 0.2 && c.r.dv >= 4 && c.r.tk <= 2 && [-t.cc * 0.6, 'Fragile diver into heavy CC', ''],
+    // 17. dive onto immobile carries
+    (t, c) => t.E.hyper > 0 && c.r.dv >= 3 && [t.E.hyper * (c.r.dv / 5) * 1.2, 'Dives their immobile carries', ''],
+  ];
+
+  function threatParts(ctx, c, add) {
+    if (ctx.oppCount === 0) return;
+    const t = sharedOf(ctx, 'enemy', () => enemySummary(ctx));
+    for (const rule of THREAT_RULES) {
+      const hit = rule(t, c);
+      if (hit) add('threats', hit[0], hit[1], hit[2]);
+    }
+  }
+
+  // ---------------------------------------------------------------- team fit, synergy, blind risk
+
+  function compScore(V) {
+    const D = V.phys + V.mag + V.tru || 1;
+    const A = (V.phys + 0.5 * V.tru) / D;
+    const M = Math.max(0, Math.abs(A - 0.55) - 0.18);
+    return {
+      frontline: 5 * sat(V.front, 2.5),
+      engage: 4 * sat(V.engage, 2.5),
+      peel: (1 + V.hyper) * 1.2 * sat(V.peel, 2.5),
+      cc: 3 * sat(V.cc, 8),
+      waveclear: 2 * sat(V.wc, 8),
+      damage: 4 * sat(V.dmg, 2),
+      antitank: 1.5 * sat(V.anti, 2),
+      range: 2 * sat(V.ranged, 1.2),
+      mix: -80 * M * M,
+    };
+  }
+
+  // The own team without the candidate's role, open roles filled with role averages: shared by every candidate of a role.
+  function teamBase(ctx, role) {
+    const vecs = ctx.ownTeam.filter((m) => m.role !== role).map((m) => champs[m.id].vec);
+    for (const r of ctx.openOwn) if (r !== role) vecs.push(avgVec[r]);
+    const rest = sumVec(vecs);
+    return { rest, needs: compScore(sumVec([rest, avgVec[role]])) };
+  }
+
+  function teamParts(ctx, c, role, add) {
+    const base = sharedOf(ctx, 'team:' + role, () => teamBase(ctx, role));
+    const With = sumVec([base.rest, c.vec]);
+    const needs = compScore(With);
+    const weight = 0.4 + 0.15 * ctx.ownTeam.length;
+    for (const need of Object.keys(COMP_LABEL)) {
+      const d = (needs[need] - base.needs[need]) * weight;
+      if (Math.abs(d) < TEAM_PART_MIN) continue;
+      let detail = '';
+      if (need === 'mix') {
+        const p = Math.round(100 * (With.phys + 0.5 * With.tru) / (With.phys + With.mag + With.tru || 1));
+        detail = `Team would be ~${p}% physical damage`;
+      }
+      add('team', d, COMP_LABEL[need][d > 0 ? 0 : 1], detail);
+    }
+  }
+
+  function synergyParts(ctx, c, add) {
+    let knockups = 0;
+    let carries = 0;
+    const v = c.vec;
+    for (const m of ctx.ownTeam) {
+      if (m.id === c.id) continue;
+      const M = champs[m.id];
+      const row = synergy[c.id] && synergy[c.id][m.id];
+      if (row) {
+        add('synergy', 1.2 * row.s, `Synergy with ${M.name}`, row.why);
+        continue;
+      }
+      if (v.knockupUser && M.vec.knockup) knockups++;
+      if (M.vec.knockupUser && v.knockup) knockups++;
+      if (v.hyper && M.r.pe >= 4) carries++;
+      if (M.vec.hyper && c.r.pe >= 4) carries++;
+    }
+    if (knockups) add('synergy', Math.min(2.4, 0.8 * knockups), 'Knock-up synergy', 'Airborne CC enables Yasuo/Yone ultimates');
+    if (carries) add('synergy', Math.min(2, carries), 'Protect-the-carry synergy', 'Peel/enchanter + immobile hypercarry');
+  }
+
+  // The champions that could still answer a blind pick in the role, in catalogue order.
+  function openCounters(ctx, role) {
+    const out = [];
+    for (const id of order) {
+      if (ctx.taken.has(id)) continue;
+      const rs = champs[id].roles[role];
+      if (rs && rs.viable && rs.pr >= BLIND_MIN_PICK) out.push(champs[id]);
+    }
+    return out;
+  }
+
+  // Expected cost of being counter-picked: the average of the three worst open answers, always over three.
+  function blindParts(ctx, c, role, add) {
+    if (ctx.oppTeam.some((m) => m.role === role)) return;
+    const counters = sharedOf(ctx, 'counters:' + role, () => openCounters(ctx, role));
+    const base = baseLogit(c, role);
+    const bad = [];
+    for (const o of counters) {
+      if (o === c) continue;
+      const total = matchupTotal(c, o, role, base);
+      if (total < 0) bad.push({ total, name: o.name });
+    }
+    if (!bad.length) return;
+    const worst = bad.sort((a, b) => a.total - b.total).slice(0, 3);
+    const avg = worst.reduce((s, x) => s + x.total, 0) / 3;
+    const q = ctx.draft.enemyCanRespond === false ? 0.1 : 0.3;
+    add('blind', avg * q, 'Counter-pick risk', `Open counters: ${worst.map((x) => x.name).join(', ')}`);
+  }
+
+  // ---------------------------------------------------------------- recommendations and bans
+
+  function recommend(draft, role, opts) {
+    opts = opts || {};
+    const ctx = context(draft);
+    const out = [];
+    for (const id of order) {
+      if (ctx.taken.has(id)) continue;
+      const c = champs[id];
+      const rs = c.roles[role];
+      if (!(rs && rs.viable) && !(opts.offMeta && offMetaOK(c, role))) continue;
+      if (opts.poolOnly && ctx.pool && !inSet(ctx.pool, id)) continue;
+      out.push(scoreCandidate(ctx, id, role, opts));
+    }
+    return out.sort((a, b) => b.score - a.score);
+  }
+
+  // Real picks for the role, plus off-meta picks only where the draft earns them.
+  function recommendWithOffMeta(draft, role, opts) {
+    const all = recommend(draft, role, { ...(opts || {}), offMeta: true });
+    const onRole = all.filter((r) => !r.offMeta);
+    const bar = onRole.length ? onRole[Math.min(2, onRole.length - 1)].score : 50;
+    const floor = Math.max(48, bar - 5);
+    const earned = (r) => (r.laneKnown ? r.score >= bar && r.laneEdge >= 1.5 : r.score >= bar + 3);
+    const promoted = all.filter((r) => r.offMeta && earned(r)).slice(0, 2);
+    const main = onRole.concat(promoted).sort((a, b) => b.score - a.score);
+    const ideaKey = (r) => r.score + 0.5 * r.laneEdge;
+    const ideas = all
+      .filter((r) => r.offMeta && !promoted.includes(r) && r.laneKnown && r.score >= floor && r.laneEdge >= 1)
+      .sort((a, b) => ideaKey(b) - ideaKey(a))
+      .slice(0, 3);
+    return { main, ideas };
+  }
+
+  function evaluate(draft, id, role) {
+    return scoreCandidate(context(draft), id, role, {});
+  }
+
+  // The threat of each champion if the enemy gets it, scored from the enemy's side.
+  function recommendBans(draft, opts) {
+    opts = opts || {};
+    const ctx = context({ ...draft, side: draft.side === 'blue' ? 'red' : 'blue', pool: null, mastery: null });
+    const roles = ctx.openOwn.length ? ctx.openOwn : ROLES;
+    const best = new Map();
+    for (const id of order) {
+      if (ctx.taken.has(id)) continue;
+      const c = champs[id];
+      for (const role of roles) {
+        const rs = c.roles[role];
+        if (!rs || !rs.viable) continue;
+        const s = scoreCandidate(ctx, id, role, { noBlind: true });
+        let team = 0;
+        for (const p of s.parts) if (p.group === 'team') team += p.value;
+        const likely = clamp(8 * rs.pr, 0, 1);
+        const value = s.total - 0.7 * team + 2.5 * likely + 8 * c.ban;
+        s.parts.push({ group: 'presence', value: 2.5 * likely + 8 * c.ban,
+          label: `${pct(rs.pr, 1)}% pick, ${pct(c.ban, 1)}% ban`, detail: '' });
+        s.value = value;
+        s.likely = likely;
+        if (!best.has(id) || value > best.get(id).value) best.set(id, s);
+      }
+    }
+    return [...best.values()].sort((a, b) => b.value - a.value).slice(0, opts.limit || BAN_LIMIT);
+  }
+
+  // ---------------------------------------------------------------- team report and lane matchups
+
+  function teamReport(draft, side) {
+    const ctx = context({ ...draft, side });
+    const members = ctx.ownTeam.map((m) => ({ c: champs[m.id], ...m }));
+    const V = sumVec(members.map((m) => m.c.vec));
+    const n = members.length;
+    const D = V.phys + V.mag + V.tru || 1;
+    const dmg = { ad: V.phys / D, ap: V.mag / D, tr: V.tru / D };
+    const stats = {};
+    for (const [name, key, scale] of TEAM_LEVELS) stats[name] = clamp(V[key] / scale, 0, 1);
+    return {
+      count: n,
+      dmg,
+      stats,
+      curve: n ? curve(members) : [0, 0, 0],
+      identity: identity(members),
+      warnings: n >= 3 ? warnings(V, dmg) : [],
+      members,
+    };
+  }
+
+  function curve(members) {
+    const mean = (k) => members.reduce((s, m) => s + m.c.r[k], 0) / members.length;
+    const early = mean('ea');
+    const late = mean('la');
+    return [early, (early + late) / 2 + 0.3, late];
+  }
+
+  function identity(members) {
+    if (!members.length) return [];
+    return IDENTITIES
+      .map(([name, f]) => [name, members.reduce((s, m) => s + f(m.c.r), 0) / members.length / 10])
+      .sort((a, b) => b[1] - a[1])
+      .slice(0, 3);
+  }
+
+  function warnings(V, dmg) {
+    const out = [];
+    if (V.front < 1.5) out.push('Little frontline: you will struggle to hold space in fights.');
+    if (V.engage < 1.5) out.push('No reliable engage: you depend on the enemy starting fights.');
+    if (dmg.ad > AD_WARNING) {
+      out.push(`~${Math.round(100 * dmg.ad)}% physical damage: armor stacking (and Malphite/Rammus) will blunt you.`);
+    }
+    if (dmg.ap > AP_WARNING) out.push(`~${Math.round(100 * dmg.ap)}% magic damage: magic resist stacking will blunt you.`);
+    if (V.hyper >= 1 && V.peel < 2) out.push('Immobile carry with little peel.');
+    if (V.wc < 8) out.push('Low waveclear: sieges and side waves will be a problem.');
+    if (V.ranged < 1) out.push('Almost no range: you will be kited.');
+    return out;
+  }
+
+  function laneMatchups(draft) {
+    const blue = assignRoles(draft.blue || []);
+    const red = assignRoles(draft.red || []);
+    return ROLES.map((role) => {
+      const b = blue.find((m) => m.role === role);
+      const r = red.find((m) => m.role === role);
+      const row = { role };
+      if (b) row.blue = b.id;
+      if (r) row.red = r.id;
+      row.m = b && r ? matchup(b.id, r.id, role) : null;
+      return row;
+    });
+  }
+
+  // ---------------------------------------------------------------- public members
+
+  return {
+    ROLES,
+    init,
+    champs,
+    byKey,
+    tiers,
+    avgVec,
+    viableRoles,
+    matchup,
+    assignRoles,
+    recommend,
+    recommendWithOffMeta,
+    evaluate,
+    recommendBans,
+    teamReport,
+    laneMatchups,
+    addChampion,
+  };
+})();
