@@ -188,3 +188,102 @@ DB.def("Caitlyn", { cls: "Marksman", range: "ranged", dmg: [0.95, 0.05, 0],
   cons: ["Damage dips in the mid game", "Weak to hard engage when E is down", "Needs lane priority to matter"],
   kitPros: ["Her long attack range lets her hit enemies and turrets from outside their reach, winning most laning phases.", "Yordle Snap Trap roots and reveals targets, so traps on objectives and choke points guard her team's fights.", "90 Caliber Net knocks her back and slows, and into a trap it sets up a free Headshot on the target."],
   kitCons: ["Once 90 Caliber Net is down she has no escape, so Nautilus or Rakan lock her down and kill her.", "Ace in the Hole is a channel that any ally, like a Braum or a Yasuo wall, can step in front of to block.", "Her damage dips after the laning phase until Infinity Edge, so strong mid-game skirmish teams punish her."] });
+
+DB.def("Camille", { cls: "Diver", range: "melee", dmg: [0.7, 0, 0.3],
+  r: { en: 4, pe: 1, cc: 3, po: 0, bu: 4, dp: 3, tk: 3, mo: 4, wc: 2, sp: 4, ea: 3, la: 4, su: 1, at: 3, dv: 5, pk: 4, tf: 3 },
+  flags: "lockdown",
+  spike: "Lvl 6 (Hextech Ultimatum) and first item (Trinity Force)",
+  pros: ["Hookshot dives carries over walls", "Hextech Ultimatum isolates one target", "Strong side-lane duelist and splitter"],
+  cons: ["Weak early against ranged tops", "Hookshot is easy to read in the open", "Kited once her engage is down"],
+  kitPros: ["Hextech Ultimatum leaps onto a target and traps it in a zone, cutting the carry off from peel.", "Hookshot latches onto walls and dashes out, stunning the first champion hit, so she dives from odd angles.", "Precision Protocol's second strike turns into true damage when charged, so she shreds tanks in side lanes."],
+  kitCons: ["Hookshot needs terrain; in open areas and in river fights her engage is slow and easy to dodge.", "Ranged tops like Jayce or Vayne poke her down early, before Trinity Force gives her the edge in trades.", "Once Hookshot is down she has no escape, so Lissandra or Zhonya's Hourglass turns her dives around."] });
+
+DB.def("Cassiopeia", { cls: "Battlemage", range: "ranged", dmg: [0, 1, 0],
+  r: { en: 1, pe: 3, cc: 4, po: 1, bu: 3, dp: 5, tk: 2, mo: 2, wc: 4, sp: 1, ea: 3, la: 5, su: 1, at: 2, dv: 0, pk: 3, tf: 4 },
+  flags: "antiDash",
+  spike: "Lvl 6 (Petrifying Gaze) and first item (Seraph's Embrace)",
+  pros: ["Relentless damage once targets are poisoned", "Miasma grounds dashes and stops escapes", "Petrifying Gaze stuns a whole front"],
+  cons: ["Short range for a mage", "No dash or shield to escape dives", "Cannot buy boots"],
+  kitPros: ["Twin Fang hits hard and fast against poisoned targets, so her damage per second tops most mages.", "Miasma grounds and slows, stopping dashes and Flash, so divers like Irelia and Yasuo struggle into her.", "Petrifying Gaze stuns everyone facing her in a wide cone and slows the rest, turning engages around."],
+  kitCons: ["Her range is short, so long-range mages like Xerath or Lux poke her before she gets into range.", "She has no dash or shield, so a well-timed Zed or Fizz burst gets through Petrifying Gaze.", "Enemies who turn away from her take only a slow from Petrifying Gaze, so careful teams play around it."] });
+
+DB.def("Chogath", { cls: "Specialist", range: "melee", dmg: [0.15, 0.6, 0.25],
+  r: { en: 2, pe: 3, cc: 4, po: 1, bu: 3, dp: 2, tk: 5, mo: 0, wc: 3, sp: 1, ea: 2, la: 4, su: 2, at: 3, dv: 1, pk: 2, tf: 3 },
+  flags: "knockup",
+  spike: "Lvl 6 (Feast) stacks and first tank item (Heartsteel)",
+  pros: ["Feast grows his health every stack", "Rupture and Feral Scream control fights", "True-damage execute on Feast"],
+  cons: ["No dash, easily kited", "Rupture's delay makes it easy to dodge", "Falls off hard when behind on Feast stacks"],
+  kitPros: ["Feast deals true damage to champions and grants permanent health on kills, so he grows into a huge tank.", "Rupture knocks up an area after a delay and Feral Scream silences a cone, disrupting fights.", "Vorpal Spikes add damage based on maximum health to his attacks, so he deals damage while tanking."],
+  kitCons: ["He has no dash, so kiting teams with Ashe or Vayne keep him from reaching anyone.", "Rupture lands after a delay, so mobile champions like Yone or Irelia step out before it pops.", "His Feast stacks come slowly if he falls behind, and then he lacks both damage and durability."] });
+
+DB.def("Corki", { cls: "Marksman", range: "ranged", dmg: [0.65, 0.2, 0.15],
+  r: { en: 1, pe: 1, cc: 1, po: 4, bu: 3, dp: 4, tk: 1, mo: 3, wc: 3, sp: 2, ea: 2, la: 4, su: 0, at: 2, dv: 2, pk: 2, tf: 3 },
+  flags: "",
+  spike: "Lvl 6 (Missile Barrage) and first item (Trinity Force)",
+  pros: ["Missile Barrage pokes from long range", "Mixed damage is hard to itemize against", "The Package turns fights on his side of the map"],
+  cons: ["Weak early lane before Trinity Force", "Short basic-attack range for a marksman", "Dies to divers once Valkyrie is down"],
+  kitPros: ["Missile Barrage fires rockets from long range, with a big one every third shot, poking before fights.", "Special Delivery lets him fly in with The Package, knocking enemies back along a burning trail.", "Gatling Gun shreds armor and magic resist in a cone, boosting his damage against the frontline."],
+  kitCons: ["His early lane is weak, so lane bullies like Sylas or Yasuo punish him before his first item.", "His basic-attack range is short for a marksman, so he needs to get close for his auto damage.", "Once Valkyrie is down he has no escape, and divers like Kha'Zix or Zed catch him."] });
+
+DB.def("Darius", { cls: "Juggernaut", range: "melee", dmg: [0.75, 0, 0.25],
+  r: { en: 2, pe: 1, cc: 3, po: 0, bu: 4, dp: 5, tk: 4, mo: 1, wc: 3, sp: 4, ea: 5, la: 2, su: 3, at: 3, dv: 1, pk: 2, tf: 4 },
+  flags: "",
+  spike: "Lvl 1 (Hemorrhage stacks) and Lvl 6 (Noxian Guillotine resets)",
+  pros: ["Dominates most melee lanes from level 1", "Noxian Guillotine resets chain executes", "Bleed stacks win extended fights"],
+  cons: ["No dash, so ranged tops kite him", "Falls off late against ranged teams", "Hard crowd control stops him before his stacks"],
+  kitPros: ["Hemorrhage stacks bleed on enemies and empowers him at five stacks, so he wins long trades and fights.", "Noxian Guillotine deals true damage and resets on kills, letting him chain executes in teamfights.", "Apprehend pulls enemies in and Crippling Strike slows them, keeping targets in his bleed zone."],
+  kitCons: ["He has no dash, so ranged tops like Vayne or Quinn kite him and poke him down.", "Decimate only heals when the blade edge hits, so champions who step inside it deny his sustain in lane.", "His late game suffers against ranged teams that keep him from getting close with slows and peel."] });
+
+DB.def("Diana", { cls: "Diver", range: "melee", dmg: [0.1, 0.9, 0],
+  r: { en: 4, pe: 1, cc: 3, po: 0, bu: 4, dp: 3, tk: 2, mo: 3, wc: 4, sp: 1, ea: 3, la: 3, su: 0, at: 2, dv: 5, pk: 3, tf: 4 },
+  flags: "",
+  spike: "Lvl 6 (Moonfall) and first item (Nashor's Tooth / Hextech Rocketbelt)",
+  pros: ["Moonfall pulls and bursts grouped enemies", "Lunar Rush resets let her dive freely", "Good waveclear and roams"],
+  cons: ["Weak against ranged lanes before level 6", "Engage is obvious once Crescent Strike lands", "Kited by slows and disengage"],
+  kitPros: ["Moonfall pulls enemies around her and explodes for more damage per champion hit, wrecking grouped teams.", "Crescent Strike marks targets with Moonlight, and Lunar Rush resets on them so she dashes twice in fights.", "Pale Cascade shields her with orbiting orbs, letting her tank some damage in dives and all-ins."],
+  kitCons: ["She needs to land Crescent Strike to chain dashes, so a missed Q leaves her with one slow engage.", "Before level 6 ranged mages like Orianna or Viktor keep her low with poke.", "She commits fully in fights, so Lissandra's Frozen Tomb or Zhonya's Hourglass turns her dives."] });
+
+DB.def("DrMundo", { cls: "Juggernaut", range: "melee", dmg: [0.45, 0.55, 0],
+  r: { en: 2, pe: 1, cc: 1, po: 2, bu: 2, dp: 3, tk: 5, mo: 2, wc: 2, sp: 3, ea: 2, la: 5, su: 5, at: 2, dv: 2, pk: 1, tf: 3 },
+  flags: "antiCC",
+  spike: "Lvl 6 (Maximum Dosage) and two health items (Heartsteel)",
+  pros: ["Near-unkillable under Maximum Dosage", "Ignores the first crowd control thrown at him", "Scales into a huge late-game frontline"],
+  cons: ["Weak early against aggressive tops", "Grievous Wounds cuts his healing", "No hard crowd control to set up fights"],
+  kitPros: ["Maximum Dosage raises his base health and heals him over time, so he stands in fights far longer than anyone.", "Goes Where He Pleases ignores the first immobilizing effect and drops a canister, so he walks through engages.", "Infected Bonesaw hits for a share of current health and slows, so he chases and softens targets from range."],
+  kitCons: ["He has no hard crowd control, so teams built around him lack any setup for their damage dealers.", "Grievous Wounds from Morellonomicon or Executioner's Calling cuts the healing his whole kit relies on.", "Early on, lane bullies like Darius or Renekton punish him before his health items and Maximum Dosage arrive."] });
+
+DB.def("Draven", { cls: "Marksman", range: "ranged", dmg: [1, 0, 0],
+  r: { en: 1, pe: 1, cc: 2, po: 1, bu: 4, dp: 5, tk: 1, mo: 2, wc: 3, sp: 2, ea: 5, la: 3, su: 0, at: 1, dv: 0, pk: 2, tf: 3 },
+  flags: "aa knockup",
+  spike: "Lvl 1 (Spinning Axe) and first item with adoration stacks",
+  pros: ["Massive early damage in lane", "Adoration cashes out bonus gold on kills", "Stand Aside knocks back divers"],
+  cons: ["Catching axes pins him to predictable spots", "Only snowballs if his lane goes well", "No escape when dived"],
+  kitPros: ["Spinning Axe adds big bonus damage to his attacks, so he wins trades early and snowballs games.", "League of Draven stacks adoration for gold on kills, rewarding him for winning lanes.", "Stand Aside knocks enemies aside and slows them, peeling divers or setting up picks."],
+  kitCons: ["He relies on catching axes, so forced movement or hard engage from Leona or Nautilus ruins his damage.", "His damage drops if he falls behind, so lanes like Ezreal or Caitlyn can stall until he loses his lead.", "He has no dash, so divers like Vi or Kha'Zix punish him when his team cannot peel."] });
+
+DB.def("Ekko", { cls: "Assassin", range: "melee", dmg: [0.15, 0.85, 0],
+  r: { en: 3, pe: 1, cc: 3, po: 1, bu: 4, dp: 3, tk: 2, mo: 4, wc: 3, sp: 2, ea: 3, la: 4, su: 2, at: 1, dv: 4, pk: 3, tf: 3 },
+  flags: "",
+  spike: "Lvl 6 (Chronobreak) and first item (Hextech Rocketbelt / Lich Bane)",
+  pros: ["Chronobreak undoes a lost trade or dive", "Mobile burst through Phase Dive", "Excels in chaotic skirmishes"],
+  cons: ["Struggles against early lane bullies", "Control depends on landing Parallel Convergence", "Needs angles and timing to get value"],
+  kitPros: ["Chronobreak rewinds him to where he was, healing him and dealing damage, so he escapes and resets fights.", "Parallel Convergence stuns enemies after a delay and shields him, controlling fights when used well.", "Phase Dive dashes and then blinks his next attack onto a target, so he closes distance in an instant."],
+  kitCons: ["Early on, lane bullies like Talon or Pantheon punish him before his items come online.", "His control relies on landing Parallel Convergence, so a missed W leaves him without setup.", "Chronobreak's rewind point is visible, so good teams wait for it before they burst him."] });
+
+DB.def("Elise", { cls: "Burst", range: "ranged", dmg: [0.1, 0.9, 0],
+  r: { en: 3, pe: 1, cc: 3, po: 1, bu: 4, dp: 3, tk: 2, mo: 3, wc: 2, sp: 0, ea: 5, la: 2, su: 1, at: 3, dv: 3, pk: 5, tf: 2 },
+  flags: "",
+  spike: "Lvl 3 ganks with Cocoon into Spider Form",
+  pros: ["Among the strongest level 3 ganks", "Cocoon stuns and reveals for easy picks", "Rappel dodges tower shots and spells"],
+  cons: ["Falls off as games drag on", "Nothing to offer when Cocoon misses", "Lacks staying power in long fights"],
+  kitPros: ["Cocoon stuns and reveals a target from long range, setting up picks and early ganks for her lanes.", "Neurotoxin deals damage based on current health, so her human-form combo hits hardest on healthy targets.", "Rappel makes her untargetable and drops her onto a target, dodging tower shots and key abilities."],
+  kitCons: ["She falls off late, so teams that scale like Kayle or Kassadin outgrow her.", "Her ganks hinge on Cocoon, a thin skillshot that minions block, so a miss leaves her with little to offer.", "In drawn-out fights she lacks durability and sustained damage, and Zhonya's Hourglass blunts her burst."] });
+
+DB.def("Evelynn", { cls: "Assassin", range: "melee", dmg: [0.05, 0.95, 0],
+  r: { en: 2, pe: 0, cc: 2, po: 0, bu: 5, dp: 2, tk: 1, mo: 3, wc: 2, sp: 1, ea: 1, la: 4, su: 1, at: 1, dv: 4, pk: 4, tf: 2 },
+  flags: "stealth",
+  spike: "Lvl 6 (Last Caress and Demon Shade camouflage) and first item",
+  pros: ["Camouflage lets her gank unseen", "Last Caress bursts and escapes in one cast", "Snowballs from early picks"],
+  cons: ["Little to do before level 6", "Control Wards and Oracle Lens reveal her", "Fragile when caught by crowd control"],
+  kitPros: ["Demon Shade hides her in camouflage from level 6, so she walks up unseen and picks off carries.", "Last Caress deals heavy damage, more to low targets, and makes her untargetable as she blinks back.", "Allure charms a target after a short delay and shreds its magic resist, setting up her burst."],
+  kitCons: ["Before level 6 she has no camouflage and weak clears, so early junglers like Lee Sin invade and punish her.", "Control Wards and Oracle Lens reveal her, so a team that sweeps and wards well stops her ganks.", "She is fragile, so point-and-click crowd control from Malzahar or Twisted Fate catches her mid-combo."] });
