@@ -1,0 +1,42 @@
+#include "http.h"
+
+#include <algorithm>
+#include <cctype>
+
+static bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::optional<std::string> findHeader(const Headers& headers, std::string_view name) {
+    for (const auto& [key, value] : headers)
+        if (sameName(key, name)) return value;
+    return std::nullopt;
+}
+
+void Response::set(std::string_view name, std::string value) {
+    for (auto& [key, old] : headers) {
+        if (sameName(key, name)) {
+            old = std::move(value);
+            return;
+        }
+    }
+    headers.emplace_back(std::string(name), std::move(value));
+}
+
+Response errorAnswer(int status, std::string_view message) {
+    Response res;
+    res.status = status;
+    res.set("Content-Type", "text/plain; charset=utf-8");
+    res.set("X-Content-Type-Options", "nosniff");
+    res.body = std::string(message) + "\n";
+    return res;
+}
+
+Response jsonAnswer(std::string json) {
+    Response res;
+    res.set("Content-Type", "application/json");
+    res.body = std::move(json) + "\n";
+    return res;
+}

@@ -1,0 +1,49 @@
+#include "hub.h"
+
+#include "json.h"
+
+void hub::publish(const std::string& kind, std::string data) {
+    auto payload = std::make_shared<const std::string>(std::move(data));
+    std::vector<std::function<void()>> wakes;
+    {
+        std::lock_guard lock(mu);
+        last[kind] = payload;
+        wakes.reserve(clients.size());
+        for (const auto& queue : clients) {
+            if (queue->pending.size() >= StreamQueue::room) continue;  // dropped for this stream only
+            queue->pending.push_back(event{kind, payload});
+            if (queue->wake) wakes.push_back(queue->wake);
+        }
+    }
+    for (auto& wake : wakes) wake();
+}
+
+std::shared_ptr<StreamQueue> hub::subscribe(std::function<void()> wake, std::vector<event>& replay) {
+    auto queue = std::make_shared<StreamQueue>();
+    queue->wake = std::move(wake);
+    replay.clear();
+    std::lock_guard lock(mu);
+    clients.insert(queue);
+    everSeen = true;
+    for (const char* kind : {"status", "session"}) {
+        if (auto it = last.find(kind); it != last.end()) replay.push_back(event{kind, it->second});
+    }
+    return queue;
+}
+
+bool hub::take(StreamQueue& queue, event& out) {
+    std::lock_guard lock(mu);
+    if (queue.pending.empty()) return false;
+    out = std::move(queue.pending.front());
+    queue.pending.pop_front();
+    return true;
+}
+
+void hub::unsubscribe(const std::shared_ptr<StreamQueue>& queue) {
+    std::lock_guard lock(mu);
+    if (clients.erase(queue) && clients.empty()) idleFrom = Clock::now();
+}
+
+std::string statusPayload(bool connected, const std::string& phase, const std::string& summoner) {
+    return jsonText({{"connected", connected}, {"phase", phase}, {"summoner", summoner}});
+}
