@@ -287,3 +287,102 @@ DB.def("Evelynn", { cls: "Assassin", range: "melee", dmg: [0.05, 0.95, 0],
   cons: ["Little to do before level 6", "Control Wards and Oracle Lens reveal her", "Fragile when caught by crowd control"],
   kitPros: ["Demon Shade hides her in camouflage from level 6, so she walks up unseen and picks off carries.", "Last Caress deals heavy damage, more to low targets, and makes her untargetable as she blinks back.", "Allure charms a target after a short delay and shreds its magic resist, setting up her burst."],
   kitCons: ["Before level 6 she has no camouflage and weak clears, so early junglers like Lee Sin invade and punish her.", "Control Wards and Oracle Lens reveal her, so a team that sweeps and wards well stops her ganks.", "She is fragile, so point-and-click crowd control from Malzahar or Twisted Fate catches her mid-combo."] });
+
+DB.def("Ezreal", { cls: "Marksman", range: "ranged", dmg: [0.7, 0.3, 0],
+  r: { en: 0, pe: 1, cc: 0, po: 5, bu: 3, dp: 3, tk: 1, mo: 4, wc: 2, sp: 2, ea: 3, la: 4, su: 0, at: 1, dv: 0, pk: 2, tf: 3 },
+  flags: "",
+  spike: "First item (Trinity Force) and Manamune turning into Muramana",
+  pros: ["Safest marksman thanks to Arcane Shift", "Mystic Shot poke wears down enemies before fights", "Global Trueshot Barrage helps every lane"],
+  cons: ["No crowd control for his team", "Damage falls behind hypercarries late", "Skillshot-only damage punishes missed Qs"],
+  kitPros: ["Arcane Shift blinks him over walls and away from divers, so he survives engages most marksmen die to.", "Mystic Shot applies on-hit effects and lowers his cooldowns, letting him poke safely from long range.", "Trueshot Barrage crosses the whole map, so he clears waves and finishes low targets in other lanes."],
+  kitCons: ["He brings no crowd control, so his team must find its engage and peel from other champions.", "Nearly all of his damage is skillshots, so a missed Mystic Shot rotation cuts his output sharply.", "Front-to-back teamfights favour sustained carries like Jinx or Aphelios over his poke and blink."] });
+
+DB.def("Fiddlesticks", { cls: "Specialist", range: "ranged", dmg: [0, 1, 0],
+  r: { en: 4, pe: 2, cc: 3, po: 0, bu: 4, dp: 4, tk: 1, mo: 2, wc: 3, sp: 0, ea: 2, la: 4, su: 3, at: 2, dv: 3, pk: 3, tf: 5 },
+  flags: "lockdown",
+  spike: "Lvl 6 (Crowstorm) and Zhonya's Hourglass for safe channels",
+  pros: ["Crowstorm from fog of war wins teamfights", "Terrify fears a target with no skillshot", "Effigies confuse enemy vision"],
+  cons: ["Weak early ganks before level 6", "Crowstorm channel is interrupted by CC", "Easy to burst once revealed"],
+  kitPros: ["Crowstorm blinks him in after a channel and shreds everyone in a wide area for several seconds.", "Terrify is a point-and-click fear that makes any target helpless while his team follows up.", "Bountiful Harvest drains nearby enemies and heals him, with a last tick that hits low targets hardest."],
+  kitCons: ["Crowstorm's channel is visible and interruptible, so teams with Control Wards and stuns deny his flank.", "His clears and ganks are weak before Crowstorm, so strong early junglers like Lee Sin outpace him.", "He is fragile once revealed, so focus from burst mages like Syndra or Annie ends him before he drains."] });
+
+DB.def("Fiora", { cls: "Skirmisher", range: "melee", dmg: [0.65, 0, 0.35],
+  r: { en: 1, pe: 0, cc: 1, po: 0, bu: 3, dp: 5, tk: 2, mo: 3, wc: 2, sp: 5, ea: 3, la: 4, su: 3, at: 5, dv: 2, pk: 2, tf: 2 },
+  flags: "aa",
+  spike: "First item (Ravenous Hydra / Trinity Force) and Lvl 6 (Grand Challenge)",
+  pros: ["Best split-pusher and duelist in the game", "Vitals deal true damage that shreds tanks", "Riposte parries a key ability"],
+  cons: ["Little teamfight utility", "Kited by ranged tops and heavy slows", "Misused Riposte costs her the duel"],
+  kitPros: ["Duelist's Dance makes her hit vitals for true damage based on max health, shredding tanks and bruisers.", "Riposte parries all damage and effects for a moment and stuns the enemy if it blocks an immobilizing effect.", "Grand Challenge reveals four vitals on a target; hitting them all heals her allies in a zone around it."],
+  kitCons: ["She offers little in grouped teamfights, so teams that force five-versus-five fights play around her.", "Ranged tops like Quinn or Kennen keep her from reaching the vitals with poke and crowd control.", "Riposte is her only defense against crowd control, so a wasted parry lets Malphite or Poppy lock her down."] });
+
+DB.def("Fizz", { cls: "Assassin", range: "melee", dmg: [0.15, 0.85, 0],
+  r: { en: 2, pe: 0, cc: 2, po: 0, bu: 5, dp: 2, tk: 1, mo: 4, wc: 2, sp: 2, ea: 2, la: 4, su: 0, at: 1, dv: 4, pk: 4, tf: 3 },
+  flags: "knockup",
+  spike: "Lvl 6 (Chum the Waters) and first item (Lich Bane / Zhonya's)",
+  pros: ["Playful / Trickster dodges any ability", "Chum the Waters bursts and knocks up a group", "Beats melee mids in short trades"],
+  cons: ["Weak early against ranged poke", "Shark is a skillshot that can be dodged", "Point-and-click CC stops his combo"],
+  kitPros: ["Playful / Trickster makes him untargetable as he hops, dodging skillshots, tower shots and key abilities.", "Chum the Waters summons a shark that knocks up and bursts the target and anyone near it.", "Urchin Strike dashes through a target with on-hit effects, so he reaches carries for his combo."],
+  kitCons: ["Before level 6 ranged mages like Orianna or Syndra poke him down, and his waveclear is weak.", "Chum the Waters is a skillshot, so mobile targets like Ahri or Ezreal dodge the shark.", "Point-and-click crowd control from Malzahar or Lissandra locks him down before he can use his E."] });
+
+DB.def("Galio", { cls: "Warden", range: "melee", dmg: [0, 1, 0],
+  r: { en: 4, pe: 4, cc: 5, po: 1, bu: 3, dp: 2, tk: 4, mo: 3, wc: 4, sp: 0, ea: 3, la: 3, su: 0, at: 1, dv: 3, pk: 2, tf: 5 },
+  flags: "antiAP2 knockup",
+  spike: "Lvl 6 (Hero's Entrance) for cross-map plays",
+  pros: ["Hero's Entrance joins fights anywhere on the map", "Shield of Durand taunts a whole group", "Hard counter to magic-damage teams"],
+  cons: ["Low damage into physical teams", "Kited by ranged champions", "Weak late if physical threats get fed"],
+  kitPros: ["Shield of Durand reduces magic damage and taunts enemies around him, so he absorbs mage teams.", "Hero's Entrance shields an ally and lands on them with a knockup, joining fights from across the map.", "Justice Punch dashes forward and knocks up the first champion hit, giving him engage on his own."],
+  kitCons: ["His damage reduction works only on magic damage, so physical carries like Zed or Talon ignore it.", "Hero's Entrance is announced well in advance, so enemies walk away before he lands.", "His taunt has short range, so ranged champions like Caitlyn or Ezreal kite him."] });
+
+DB.def("Gangplank", { cls: "Specialist", range: "melee", dmg: [0.65, 0.2, 0.15],
+  r: { en: 1, pe: 1, cc: 1, po: 3, bu: 5, dp: 3, tk: 1, mo: 1, wc: 4, sp: 3, ea: 2, la: 5, su: 1, at: 2, dv: 0, pk: 2, tf: 4 },
+  flags: "antiCC",
+  spike: "Trinity Force into Infinity Edge for critical-strike barrels",
+  pros: ["Powder Keg chains burst a whole team", "Global Cannon Barrage helps every lane", "Remove Scurvy cleanses crowd control"],
+  cons: ["Fragile and immobile", "Hard to master barrel combos", "Weak early against all-in champions"],
+  kitPros: ["Powder Keg chains explode across linked barrels, bursting a whole team with critical-strike damage.", "Remove Scurvy cleanses all crowd control and heals him, so he escapes ganks and stuns.", "Cannon Barrage reaches anywhere on the map, helping his team in fights in other lanes."],
+  kitCons: ["He has no dash, so divers like Camille or Irelia get onto him with no resistance.", "Barrels demand precise timing; a missed chain leaves his damage low and his lane pressure gone.", "Early all-in champions like Renekton or Darius punish him before his items arrive."] });
+
+DB.def("Garen", { cls: "Juggernaut", range: "melee", dmg: [0.75, 0, 0.25],
+  r: { en: 2, pe: 1, cc: 1, po: 0, bu: 4, dp: 4, tk: 4, mo: 2, wc: 3, sp: 3, ea: 3, la: 2, su: 3, at: 2, dv: 2, pk: 2, tf: 2 },
+  flags: "",
+  spike: "Lvl 6 (Demacian Justice) execute and first item (Trinity Force)",
+  pros: ["Simple, durable lane champion", "Demacian Justice executes in true damage", "Passive regeneration keeps him in lane"],
+  cons: ["Kited easily by ranged champions", "No hard crowd control", "Weak late against tank-heavy teams"],
+  kitPros: ["Demacian Justice deals true damage based on missing health, executing low targets without fail.", "Decisive Strike silences and speeds him, so he closes distance and stops key abilities.", "Courage reduces damage taken and grants tenacity, letting him walk through early trades."],
+  kitCons: ["Without a dash, ranged tops like Teemo or Vayne kite him with no trouble.", "His crowd control is a short silence, so he lacks the tools to lock down targets for his team.", "Tank-heavy teams absorb his damage, so he falls off against Ornn or Malphite fronts."] });
+
+DB.def("Gnar", { cls: "Specialist", range: "ranged", dmg: [0.85, 0.15, 0],
+  r: { en: 4, pe: 3, cc: 4, po: 2, bu: 3, dp: 3, tk: 3, mo: 3, wc: 3, sp: 2, ea: 3, la: 3, su: 0, at: 2, dv: 3, pk: 2, tf: 4 },
+  flags: "knockup",
+  spike: "Lvl 6 (GNAR!) and first item (Trinity Force / Black Cleaver)",
+  pros: ["GNAR! stuns whole teams against walls", "Mini Gnar kites melee tops safely", "Strong in both skirmishes and teamfights"],
+  cons: ["Rage transformations are hard to time", "Weak in Mini Gnar form against divers", "Mega Gnar gives up range and speed"],
+  kitPros: ["GNAR! knocks enemies back and stuns those who hit a wall, turning teamfights in one cast.", "Mini Gnar's Hyper deals bonus damage based on max health on every third hit, so he kites and pokes in lane.", "Hop lets him bounce off enemies to escape or chase, making Mini Gnar hard to catch."],
+  kitCons: ["Rage Gene decides when he transforms, so he cannot always choose the form a fight needs.", "Mini Gnar is fragile and lacks crowd control, so divers like Irelia catch him between forms.", "Mega Gnar loses Mini Gnar's range and speed, so ranged teams poke him down before he can land his ultimate."] });
+
+DB.def("Gragas", { cls: "Vanguard", range: "melee", dmg: [0.1, 0.9, 0],
+  r: { en: 4, pe: 4, cc: 4, po: 1, bu: 4, dp: 2, tk: 3, mo: 3, wc: 3, sp: 1, ea: 3, la: 3, su: 1, at: 1, dv: 3, pk: 4, tf: 4 },
+  flags: "knockup",
+  spike: "Lvl 6 (Explosive Cask) for insec-style knockbacks",
+  pros: ["Explosive Cask knocks carries into his team", "Body Slam engages over walls", "Tanky with Drunken Rage"],
+  cons: ["Explosive Cask can knock enemies away", "Mana hungry early", "Relies on landing Body Slam"],
+  kitPros: ["Explosive Cask knocks enemies back from the blast, tossing a carry into his team or splitting a fight.", "Body Slam dashes and stuns the first enemy hit, giving him engage and peel on demand.", "Drunken Rage reduces damage taken and empowers his next attack, so he trades well in fights."],
+  kitCons: ["A misplaced Explosive Cask pushes enemies out of his team's reach or saves them from danger.", "Body Slam stops on the first unit hit, so minions standing in the way block his engage.", "His early clears and trades burn mana fast, so he runs dry in long skirmishes."] });
+
+DB.def("Graves", { cls: "Specialist", range: "ranged", dmg: [0.95, 0.05, 0],
+  r: { en: 2, pe: 1, cc: 1, po: 1, bu: 4, dp: 4, tk: 3, mo: 3, wc: 3, sp: 2, ea: 4, la: 3, su: 0, at: 2, dv: 2, pk: 2, tf: 3 },
+  flags: "aa",
+  spike: "Lvl 6 (Collateral Damage) and first lethality item",
+  pros: ["Fast clear and strong invades", "Quickdraw armor makes him durable", "Smoke Screen blinds enemy vision"],
+  cons: ["Short attack range", "Weak against tank-heavy teams", "Reloading leaves him open"],
+  kitPros: ["New Destiny fires a spray of pellets, so he bursts targets up close and clears camps quickly.", "Quickdraw dashes him and grants armor stacks, so he stays durable in skirmishes.", "Smoke Screen nearsights enemies in an area, cutting their vision in fights and chases."],
+  kitCons: ["His attack range is short, so long-range carries like Caitlyn poke him before he gets close.", "Tank-heavy teams absorb his burst, so he falls off against Ornn or Malphite frontlines.", "He must reload after two shots, so a wasted window leaves him without damage while the enemy trades back."] });
+
+DB.def("Gwen", { cls: "Skirmisher", range: "melee", dmg: [0.1, 0.75, 0.15],
+  r: { en: 2, pe: 1, cc: 1, po: 0, bu: 3, dp: 4, tk: 3, mo: 3, wc: 3, sp: 4, ea: 2, la: 4, su: 3, at: 5, dv: 3, pk: 1, tf: 4 },
+  flags: "",
+  spike: "First item (Nashor's Tooth) and Lvl 6 (Needlework)",
+  pros: ["Shreds tanks with max-health damage", "Hallowed Mist blocks outside attacks", "Strong split-pusher late"],
+  cons: ["Poked out of lane early by ranged tops", "Short range to reach her targets", "Anti-heal blunts her passive healing"],
+  kitPros: ["A Thousand Cuts deals damage based on max health on hit and heals her, so she shreds tanks.", "Hallowed Mist makes her untargetable from outside the mist, blocking ranged attacks and targeted spells.", "Snip Snip! deals true damage at its center, so her combo cuts through bruisers and tanks alike."],
+  kitCons: ["She is weak early, so ranged tops like Quinn or Teemo poke her before her first item.", "Her range is short, so kiting teams with slows from Ashe or Anivia keep her away.", "Grievous Wounds from Bramble Vest or Morellonomicon cuts the healing her passive relies on."] });
