@@ -23,7 +23,7 @@ DB.def("Hwei", { cls: "Artillery", range: "ranged", dmg: [0.05, 0.95, 0],
   flags: "",
   spike: "Lvl 6 (Spiraling Despair) and first item (Luden's Companion)",
   pros: ["Ten spells cover poke, catch and zone control", "Long-range waveclear from his Disaster spells", "Fear and root setups for a catch-heavy team"],
-  cons: ["Immobile and squishy against divers", "Slow two-key casts punish him in scrambles", "Heavy mana costs early in lane"],
+  cons: ["Immobile and squishy against jungle divers", "Slow two-key casts punish him in scrambles", "Heavy mana costs early in lane"],
   kitPros: ["Subject: Disaster gives him Devastating Fire and Molten Fissure to poke and clear waves from far away.", "Subject: Torment chains the Grim Visage fear and the Gaze of the Abyss root into follow-up for any pick.", "Spiraling Despair slows and spreads to nearby enemies before it explodes, breaking up grouped fights."],
   kitCons: ["Hwei has no dash, and the speed of Subject: Serenity's Fleeting Current is his only escape from divers.", "His spells take two keys and long wind-ups, so quick assassins like Zed or Akali reach him before he casts.", "Mana runs dry if he spams Molten Fissure on waves, leaving short windows against aggressive lanes."] });
 
@@ -59,7 +59,7 @@ DB.def("Janna", { cls: "Enchanter", range: "ranged", dmg: [0.15, 0.85, 0],
   flags: "enchanter knockup",
   spike: "Lvl 6 (Monsoon) and first item (Moonstone Renewer / Shurelya's)",
   pros: ["The strongest disengage against dive compositions", "Shields boost an AD carry's trades", "Tailwind speed helps rotations and kiting"],
-  cons: ["No hard engage to start fights", "Little kill pressure in lane", "Monsoon can push enemies out of allied reach"],
+  cons: ["No hard engage of her own to start fights", "Little kill pressure in lane", "Monsoon can push enemies out of allied reach"],
   kitPros: ["Howling Gale knocks up everyone along its path, stopping a dive through the wave before it starts.", "Eye of the Storm shields an ally and grants attack damage, winning lane trades and turret fights.", "Monsoon knocks every nearby enemy away from her and then heals her team while it channels."],
   kitCons: ["Janna has little engage, so teams that poke from range like Xerath and Jayce sit outside her disengage.", "Monsoon's channel breaks if she is stunned, and a poor cast pushes enemies out of her team's reach.", "Her lane damage is low, so all-in supports like Leona or Nautilus force fights she can only delay."] });
 
@@ -68,7 +68,7 @@ DB.def("JarvanIV", { cls: "Diver", range: "melee", dmg: [0.9, 0.1, 0],
   flags: "knockup",
   spike: "Lvl 3 (flag-and-drag combo) and first item (Eclipse)",
   pros: ["Strong early ganks with the flag-and-drag knock-up", "Cataclysm traps carries with his team", "Armor shred from Dragon Strike helps the whole team"],
-  cons: ["Falls off in the late game", "A poorly placed Cataclysm walls his allies out", "Little damage once behind"],
+  cons: ["Ganking power fades by the late game", "A poorly placed Cataclysm walls his allies out", "Little damage once behind"],
   kitPros: ["Demacian Standard plus Dragon Strike knocks up everyone along the line, the core of every gank.", "Cataclysm rings a target with terrain, trapping a carry with Jarvan and cutting off the escape.", "Dragon Strike shreds armor and Golden Aegis shields him, so his dives survive the first response."],
   kitCons: ["His engage is one combo of Demacian Standard and Dragon Strike on a long cooldown; a dodge leaves him empty.", "Cataclysm can be left with dashes and Flash that cross terrain, like Ezreal's Arcane Shift.", "Jarvan's damage fades after the mid game, so scaling duelists like Master Yi and Jax outgrow him."] });
 
@@ -140,7 +140,7 @@ DB.def("Karma", { cls: "Enchanter", range: "ranged", dmg: [0.1, 0.9, 0],
   flags: "enchanter",
   spike: "Lvl 1 with Mantra and first item (Imperial Mandate)",
   pros: ["Lane bully with Inner Flame poke", "Team-wide speed shield helps engage or escape", "Strong in every phase of the laning stage"],
-  cons: ["Damage falls off late in the game", "No hard engage crowd control", "Focused Resolve's root is slow to land"],
+  cons: ["Lane poke damage falls off late", "No hard engage crowd control", "Focused Resolve's root is slow to land"],
   kitPros: ["Mantra-empowered Inner Flame explodes as Soulflare, poking and slowing enemies in lane.", "Inspire shields an ally, and with Mantra it becomes Defiance, shielding and speeding the whole team.", "Focused Resolve roots a target who stays tethered, punishing short-range champions who walk at her."],
   kitCons: ["Karma's poke loses value once tanks stack magic resist, and she has no hard engage to fall back on.", "Focused Resolve's root takes a full second, so mobile supports like Rakan break the tether in time.", "With Mantra on cooldown she has only plain spells, so her burst windows between empowered casts are short."] });
 
@@ -158,7 +158,7 @@ DB.def("Kassadin", { cls: "Assassin", range: "melee", dmg: [0.1, 0.9, 0],
   flags: "antiAP2",
   spike: "Lvl 16 (third Riftwalk rank) and Rod of Ages",
   pros: ["Late-game monster with chained Riftwalk blinks", "Void Stone blunts magic damage", "Null Sphere silences casters mid-combo"],
-  cons: ["Very weak lane before level 6", "Falls far behind against AD bullies", "Needs a long game to matter"],
+  cons: ["Very weak melee lane before Riftwalk", "Falls far behind against AD bullies", "Needs a long game to matter"],
   kitPros: ["Riftwalk teleports him on a short cooldown, chaining blinks that hit harder with each stack.", "Void Stone cuts the magic damage he takes, so mage lanes like Syndra or Lux do little to him.", "Null Sphere interrupts channels and shields him from magic burst as he goes in."],
   kitCons: ["Before level 6 his melee range lets Talon or Pantheon trade him out of the lane.", "Void Stone does nothing against physical damage, so AD assassins and bruisers kill him in the mid game.", "Riftwalk's stacking mana cost and a slow early game mean wave pressure stunts his scaling."] });
 
@@ -167,7 +167,7 @@ DB.def("Katarina", { cls: "Assassin", range: "melee", dmg: [0.25, 0.75, 0],
   flags: "",
   spike: "Lvl 6 (Death Lotus) and first item (Nashor's Tooth / Stormsurge)",
   pros: ["Resets turn chaotic teamfights into multikills", "Shunpo blinks off daggers, allies and enemies", "Death Lotus spins through a clumped team"],
-  cons: ["Point-and-click stuns cancel Death Lotus", "Ranged mages shove her off her daggers in lane", "Needs early kills to snowball"],
+  cons: ["Point-and-click stuns cancel Death Lotus", "Ranged mages shove her off her daggers in lane", "Needs early kills to snowball her resets"],
   kitPros: ["Shunpo and Voracity reset on takedowns, so one kill lets her blink through the rest of a fight.", "Death Lotus throws daggers at every nearby enemy and applies Grievous Wounds while she channels.", "Bouncing Blade and Preparation drop daggers she picks up for area damage and quick repositions."],
   kitCons: ["Death Lotus is a channel, so Malzahar, Lissandra or any stun cancels her whole ultimate.", "Without takedown resets Katarina has no way out after her first jump into a fight.", "Ranged mages with waveclear like Anivia keep her away from the daggers she needs in lane."] });
 
@@ -176,7 +176,7 @@ DB.def("Kayle", { cls: "Specialist", range: "ranged", dmg: [0.25, 0.75, 0],
   flags: "needsPeel aa",
   spike: "Lvl 11 and lvl 16 (Divine Ascent) with Nashor's Tooth",
   pros: ["The strongest late-game scaling in top lane", "Divine Judgment saves an ally from death", "Splashing fire waves shred grouped teams late"],
-  cons: ["The weakest early lane in the game", "Melee range until level 6 invites ganks", "Immobile and dies to divers"],
+  cons: ["The weakest early lane in the game", "Melee range until level 6 invites ganks", "Immobile, so divers who reach her win"],
   kitPros: ["Divine Ascent makes her ranged at level 6 and adds splashing waves of flame at level 11.", "Divine Judgment makes an ally invulnerable for seconds and then scorches the area around them.", "Radiant Blast slows, Celestial Blessing heals and speeds, and Starfire Spellblade adds missing-health damage."],
   kitCons: ["Before Divine Ascent makes her ranged, lane bullies like Darius or Renekton deny her farm.", "Kayle has no dash, so divers like Camille or Irelia reach her through Celestial Blessing's speed.", "Divine Judgment has a long cooldown, so a second engage after it lands usually kills her."] });
 
@@ -194,7 +194,7 @@ DB.def("Kennen", { cls: "Specialist", range: "ranged", dmg: [0.1, 0.9, 0],
   flags: "",
   spike: "Lvl 6 (Slicing Maelstrom) and first item (Zhonya's Hourglass)",
   pros: ["Slicing Maelstrom flanks stun whole teams", "Ranged bully against melee top laners", "Lightning Rush speed for flanks and escapes"],
-  cons: ["Weak once tanks stack magic resist", "Needs Flash or a flank for his ultimate", "Squishy after he commits"],
+  cons: ["Weak once tanks stack magic resist", "Needs Flash or a flank for his ultimate", "Squishy after he commits his ultimate"],
   kitPros: ["Slicing Maelstrom strikes everyone around him again and again, stacking Mark of the Storm into stuns.", "Lightning Rush gives him a burst of speed through units, letting him flank a fight or leave a gank.", "Thundering Shuriken and Electrical Surge poke melee tops from range and stack Mark of the Storm."],
   kitCons: ["Kennen's energy limits long trades, so sustained fighters like Illaoi wait out his poke.", "Without Flash or a flank angle, Slicing Maelstrom only reaches the enemy's frontline tanks.", "Magic resist from tanks like Galio blunts his damage, and he offers little when behind."] });
 
@@ -203,7 +203,7 @@ DB.def("Khazix", { cls: "Assassin", range: "melee", dmg: [0.95, 0.05, 0],
   flags: "stealth",
   spike: "Lvl 6 (Void Assault) and first evolution with Profane Hydra",
   pros: ["Isolated targets die to Taste Their Fear", "Evolved Leap resets chain through a fight", "Invisibility lets him reach any carry"],
-  cons: ["Weak into teams that group together", "Tanky frontlines soak his burst", "Hard CC stops his Leap before it lands"],
+  cons: ["Weak into teams that group together tightly", "Tanky frontlines soak his burst", "Hard CC stops his Leap before it lands"],
   kitPros: ["Taste Their Fear deals huge bonus damage to enemies alone, making him the best at picking off stragglers.", "An evolved Leap resets on takedowns, letting him jump from one kill straight to the next.", "Void Assault turns him invisible, so he walks past a frontline to reach the enemy carry."],
   kitCons: ["Kha'Zix loses his isolation bonus in grouped fights, so teams that stay together blunt his burst.", "Hard crowd control from Rell or Leona stops his Leap before it reaches the target.", "Tanks like Sejuani and Ornn absorb his burst, and he has no sustained damage to follow it."] });
 
@@ -212,7 +212,7 @@ DB.def("Kindred", { cls: "Marksman", range: "ranged", dmg: [0.85, 0.15, 0],
   flags: "aa",
   spike: "Mark stacks and two items (Kraken Slayer and Blade of the Ruined King)",
   pros: ["Lamb's Respite wastes the enemy's dive", "Scales with marks into a late-game carry", "Ranged jungle damage that kites melee divers"],
-  cons: ["Needs contested marks to scale", "Vulnerable to early invades", "Lamb's Respite also protects enemies inside it"],
+  cons: ["Needs contested marks to scale", "Vulnerable to early invades on her camps", "Lamb's Respite also protects enemies inside it"],
   kitPros: ["Lamb's Respite stops everyone inside from dying, turning an enemy dive into a wasted engage.", "Mark of the Kindred grows her range and damage, so each stack makes her a better late carry.", "Dance of Arrows dashes her and empowers her next attacks, letting her kite melee divers."],
   kitCons: ["Lamb's Respite saves enemies inside it as well, so a poorly timed cast can keep their carry alive.", "Kindred must take contested marks, and early junglers like Lee Sin and Xin Zhao punish her there.", "She is a ranged carry with one short dash, so Vi or Rammus lock her down in fights."] });
 
@@ -221,7 +221,7 @@ DB.def("Kled", { cls: "Diver", range: "melee", dmg: [0.95, 0.05, 0],
   flags: "",
   spike: "Lvl 6 (Chaaaaaaaarge!!!) and first item (Black Cleaver)",
   pros: ["All-in lane bully from level 1", "Chaaaaaaaarge!!! starts team engages from afar", "Skaarl's remount doubles his health bar"],
-  cons: ["Falls off as the game goes on", "Weak and slow while dismounted", "Ranged tops deny his all-in from afar"],
+  cons: ["Falls off once enemies outscale his all-ins", "Weak and slow while dismounted", "Ranged tops deny his all-in from afar"],
   kitPros: ["Beartrap on a Rope hooks an enemy and yanks them back toward him, winning early all-ins.", "Chaaaaaaaarge!!! sends Kled across the map with allies speeding along his trail for a team engage.", "Skaarl the Cowardly Lizard gives him a second health bar, and remounting restores it mid-fight."],
   kitCons: ["Once dismounted he has little damage, so burst that strips Skaarl early wins the fight.", "Kled falls off against scaling tops like Kayle and Jax who survive his early aggression.", "Chaaaaaaaarge!!! is telegraphed over a long path, so Janna's Monsoon or Alistar's Headbutt turn it away."] });
 
@@ -230,7 +230,7 @@ DB.def("KogMaw", { cls: "Marksman", range: "ranged", dmg: [0.3, 0.6, 0.1],
   flags: "needsPeel aa",
   spike: "Two items (Blade of the Ruined King and Guinsoo's Rageblade)",
   pros: ["Melts tanks with percent-health Barrage", "Living Artillery pokes and finishes fleeing foes", "Hypercarry behind the right protect composition"],
-  cons: ["Zero mobility of any kind", "Needs enchanters or tanks to protect him", "Dies instantly to assassins"],
+  cons: ["Zero mobility once Barrage is on", "Needs enchanters or tanks to protect him", "Dies instantly to assassins"],
   kitPros: ["Bio-Arcane Barrage adds range and percent-health magic damage, so Kog'Maw melts the biggest tanks.", "Living Artillery shells from long range and hits low-health targets harder, finishing fleeing enemies.", "Caustic Spittle shreds armor and magic resist, making the whole team's damage land harder."],
   kitCons: ["Kog'Maw has no dash or escape, so Kha'Zix, Rengar and Zed kill him in one rotation.", "His damage rests on Bio-Arcane Barrage uptime, and short burst fights end before it pays off.", "He needs a peel support like Lulu or Janna and falls apart when the enemy engages through them."] });
 
@@ -239,7 +239,7 @@ DB.def("Leblanc", { cls: "Assassin", range: "ranged", dmg: [0.05, 0.95, 0],
   flags: "",
   spike: "Lvl 6 (Mimic) and first item (Luden's Companion / Malignance)",
   pros: ["Instant single-target burst with Mimic", "Distortion blinks in and back out safely", "Ethereal Chains roots picks at range"],
-  cons: ["Falls off against tanky teams", "Weak in long teamfights", "No way out once Distortion is spent"],
+  cons: ["Falls off against teams with several tanks", "Little to do in long teamfights after her combo", "No way out once Distortion is spent"],
   kitPros: ["Distortion blinks her in and returns her to the start, so she bursts and escapes with one spell.", "Sigil of Malice marks a target that detonates on her next hit, and Mimic repeats her burst.", "Ethereal Chains roots anyone who stays tethered, setting up picks from the fog of war."],
   kitCons: ["LeBlanc's burst is mostly single-target, so Ornn, Sion or a full tank line make her useless late.", "Once Distortion is used she has nothing to escape with, and Galio's taunt or Malzahar's suppression end her.", "Magic resist and Zhonya's Hourglass on the target blunt her combo, and she has no sustained damage."] });
 
@@ -248,7 +248,7 @@ DB.def("LeeSin", { cls: "Diver", range: "melee", dmg: [0.85, 0.15, 0],
   flags: "lockdown knockup",
   spike: "Lvl 3 ganks with Sonic Wave and first item (Eclipse)",
   pros: ["Strongest early ganks and invades", "Dragon's Rage kicks a carry into his team", "Safeguard jumps give huge outplay mobility"],
-  cons: ["Falls off sharply late", "Needs early leads to stay relevant", "A misplaced kick can save the enemy"],
+  cons: ["Falls off sharply once carries finish items", "Needs early leads to stay relevant", "A misplaced kick can save the enemy"],
   kitPros: ["Sonic Wave marks a target he can then reach with Resonating Strike, giving him reach from the fog.", "Dragon's Rage kicks a target back and knocks up every enemy it collides with on the way.", "Safeguard jumps to allies or wards and shields both, letting him peel a carry or escape."],
   kitCons: ["Lee Sin's damage falls off late, so scaling duelists like Master Yi or Kayle outgrow him.", "Sonic Wave is a skillshot stopped by minions, so warded jungles and tight lanes deny his ganks.", "He needs early kills to stay relevant, and tanks like Sejuani or Zac shrug off his burst later."] });
 
@@ -275,7 +275,7 @@ DB.def("Lissandra", { cls: "Burst", range: "ranged", dmg: [0.05, 0.95, 0],
   flags: "lockdown",
   spike: "Lvl 6 (Frozen Tomb) and first item (Malignance / Zhonya's Hourglass)",
   pros: ["Frozen Tomb locks down a carry or saves herself", "Dive engage with Glacial Path", "Holds the wave against assassins"],
-  cons: ["Short range in lane", "Limited damage late against tanks", "Stranded after a committed Glacial Path"],
+  cons: ["Short range for a control mage in lane", "Limited damage late against tanks", "Stranded after a committed Glacial Path"],
   kitPros: ["Frozen Tomb stuns a target and slows the area, or freezes Lissandra herself to cancel a dive.", "Glacial Path launches a claw she can teleport to, giving her a long-range engage onto a carry.", "Ring of Frost roots everyone around her, and Ice Shard slows through a whole line of enemies."],
   kitCons: ["Lissandra's range is short for a mage, so Xerath or Hwei poke her from outside it.", "Her damage drops late against tanks who walk through her roots without fear.", "Glacial Path is a committal engage, and with Frozen Tomb spent she has nothing to leave with."] });
 
@@ -301,8 +301,8 @@ DB.def("Lux", { cls: "Burst", range: "ranged", dmg: [0.05, 0.95, 0],
   r: { en: 1, pe: 3, cc: 3, po: 4, bu: 5, dp: 2, tk: 0, mo: 1, wc: 4, sp: 1, ea: 3, la: 4, su: 0, at: 1, dv: 0, pk: 4, tf: 4 },
   flags: "",
   spike: "Lvl 6 (Final Spark) and first item (Luden's Companion)",
-  pros: ["Light Binding roots two targets for easy picks", "Final Spark gives long-range burst and waveclear", "Safe lane with strong poke"],
-  cons: ["Immobile against assassins", "Minions and spell shields block Light Binding", "Long cooldowns after a missed combo"],
+  pros: ["Light Binding roots two targets for easy picks", "Final Spark gives long-range burst and waveclear", "Safe lane with poke from far away"],
+  cons: ["Immobile once assassins reach her", "Minions and spell shields block Light Binding", "Long cooldowns after a missed combo"],
   kitPros: ["Light Binding roots up to two enemies, setting up Final Spark for an instant kill.", "Final Spark fires a beam across the screen, finishing fleeing targets and clearing waves.", "Prismatic Barrier shields Lux and her allies twice, once as it travels out and again on the way back."],
   kitCons: ["Lux has no dash, so assassins like Fizz or Zed jump on her once Light Binding misses.", "Her combo hinges on Light Binding landing, and Morgana's Black Shield blocks it outright.", "After her burst she waits on long cooldowns, leaving her useless in drawn-out fights."] });
 
@@ -311,7 +311,7 @@ DB.def("Malphite", { cls: "Vanguard", range: "melee", dmg: [0.25, 0.75, 0],
   flags: "antiAD2 knockup",
   spike: "Lvl 6 (Unstoppable Force) and first item (Thornmail / Plated Steelcaps)",
   pros: ["Unstoppable Force engages on the whole team", "Shuts down AD top laners with armor", "Ground Slam cripples attack speed"],
-  cons: ["Weak against magic damage", "Low sustained damage", "Mana issues early in lane"],
+  cons: ["Armor scaling does nothing against mages", "Low sustained damage after his engage", "Mana-starved in early lane trades"],
   kitPros: ["Unstoppable Force charges into a team, knocking up everyone it hits, and nothing can stop it.", "Granite Shield and Thunderclap scale with armor, so AD bruisers like Darius or Jax do little to him.", "Ground Slam slows attack speed, cutting the damage of marksmen and on-hit fighters."],
   kitCons: ["Malphite's armor scaling does nothing against mages, so Kennen or Teemo trade with him freely.", "Without Unstoppable Force up he has little threat, and a Flash-dodged ultimate loses his team the fight.", "His damage is low once he builds armor, so fights after his engage rest entirely on his team's follow-up."] });
 
@@ -329,7 +329,7 @@ DB.def("Maokai", { cls: "Vanguard", range: "melee", dmg: [0.1, 0.9, 0],
   flags: "lockdown knockup",
   spike: "Lvl 6 (Nature's Grasp) and first tank item (Unending Despair)",
   pros: ["Nature's Grasp roots a whole team from long range", "Twisted Advance roots point-and-click", "Durable with passive healing"],
-  cons: ["Low damage output", "Nature's Grasp is slow and can be walked around", "Ranged teams kite him before he engages"],
+  cons: ["Low damage output that enemies ignore", "Nature's Grasp is slow and can be walked around", "Ranged teams kite him before he engages"],
   kitPros: ["Twisted Advance dashes Maokai to a target and roots them, a point-and-click catch.", "Nature's Grasp sends a slow wall of roots across the map, catching a team in a choke.", "Sapling Toss saplings guard brush and give vision, and Bramble Smash knocks enemies back."],
   kitCons: ["Maokai's damage is low, so enemies ignore him and walk past to kill his carries.", "Nature's Grasp is slow and dodgeable, so mobile teams simply walk around it.", "Percent-health damage like Vayne's Silver Bolts wears him down before his tank items are done."] });
 
@@ -338,7 +338,7 @@ DB.def("MasterYi", { cls: "Skirmisher", range: "melee", dmg: [0.65, 0.05, 0.3],
   flags: "aa",
   spike: "Two items (Blade of the Ruined King and Wit's End)",
   pros: ["Highlander resets clean up fights", "Alpha Strike dodges key abilities", "Shreds tanks with true damage"],
-  cons: ["Hard CC shuts him down", "No engage or utility for the team", "Weak when behind with nothing else to offer"],
+  cons: ["Hard CC ends him mid-Highlander", "No engage or utility for the team", "Weak when behind with nothing else to offer"],
   kitPros: ["Alpha Strike makes him untargetable while he strikes several enemies, dodging key spells.", "Highlander gives speed and slow immunity, and takedowns reset the cooldowns of his basic spells.", "Wuju Style adds true damage to every hit, so tanks and bruisers melt in front of him."],
   kitCons: ["Master Yi has no crowd control, and Malzahar, Lissandra or Rammus stop him cold.", "He brings no engage or peel, so a team with him struggles to play from behind.", "Meditate leaves him standing still, and burst or stuns interrupt it before it heals him."] });
 
@@ -347,7 +347,7 @@ DB.def("Milio", { cls: "Enchanter", range: "ranged", dmg: [0.15, 0.85, 0],
   flags: "enchanter antiCC",
   spike: "Lvl 6 (Breath of Life) and first item (Moonstone Renewer)",
   pros: ["Breath of Life cleanses crowd control on the whole team", "Cozy Campfire extends his carry's attack range", "Steady heals and shields for sustained lanes"],
-  cons: ["Little engage or kill pressure", "Fragile against hook supports", "Short-range ultimate needs careful positioning"],
+  cons: ["Little engage or kill pressure in lane", "Fragile against hook supports", "Short-range ultimate needs careful positioning"],
   kitPros: ["Breath of Life removes crowd control from every nearby ally and heals them, countering engage teams.", "Cozy Campfire gives his carry extra attack range and healing, so marksmen siege from safety.", "Ultra Mega Fire Kick knocks back a diver, and Warm Hugs shields allies and speeds them up."],
   kitCons: ["Milio has no hard engage, so teams that poke from range outlast his heals.", "Breath of Life needs allies close to him, so spread-out fights leave some carries uncovered.", "He is fragile and short-ranged, so Blitzcrank or Pyke hooks delete him before he can help."] });
 
@@ -356,7 +356,7 @@ DB.def("MissFortune", { cls: "Marksman", range: "ranged", dmg: [0.95, 0.05, 0],
   flags: "aa",
   spike: "Lvl 6 (Bullet Time) and first lethality item (Youmuu's / The Collector)",
   pros: ["Bullet Time wipes grouped teams", "Double Up bounces trade hard in lane", "Pairs with knock-up and stun supports"],
-  cons: ["Her channeled ultimate is easy to interrupt", "Immobile without her Strut speed", "Weak into divers and hooks"],
+  cons: ["Her channeled ultimate is easy to interrupt", "Immobile without her Strut speed", "Weak into divers and hook supports"],
   kitPros: ["Bullet Time sprays a cone of bullets that wipes a team caught in Malphite's or Amumu's engage.", "Double Up bounces to a target behind a minion for a huge critical hit in lane trades.", "Make It Rain slows an area, and Strut keeps her moving fast while she is not being hit."],
   kitCons: ["Bullet Time is a channel, so any stun or knock-back like Alistar's Headbutt cancels it.", "Miss Fortune has no dash, so divers like Vi reach her through the frontline.", "Strut's speed drops whenever she is hit, so poke lanes like Caitlyn and Lux keep her slow."] });
 
