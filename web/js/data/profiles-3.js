@@ -37,7 +37,7 @@ DB.def("Nautilus", { cls: "Vanguard", range: "melee", dmg: [0.3, 0.7, 0],
   kitCons: ["Dredge Line is a narrow skillshot, and a miss leaves Nautilus walking in with nothing to start a fight.", "Quicksilver Sash and Olaf's Ragnarok blunt the chain of roots and knock-ups Nautilus relies on.", "Poke lanes such as Karma or Xerath wear Nautilus down before he reaches Dredge Line range."] });
 
 DB.def("Neeko", { cls: "Burst", range: "ranged", dmg: [0.05, 0.95, 0],
-  r: { en: 4, pe: 1, cc: 4, po: 2, bu: 4, dp: 2, tk: 1, mo: 2, wc: 3, sp: 0, ea: 3, la: 3, su: 0, at: 0, dv: 3, pk: 3, tf: 4 },
+  r: { en: 3, pe: 1, cc: 4, po: 2, bu: 4, dp: 2, tk: 1, mo: 2, wc: 3, sp: 0, ea: 3, la: 3, su: 0, at: 0, dv: 3, pk: 3, tf: 4 },
   flags: "",
   spike: "Lvl 6 (Pop Blossom) and first burst item",
   pros: ["Surprise multi-man engage from disguise", "Blooming Burst waveclear and poke in mid", "Flexible pick between mid and support"],
@@ -55,7 +55,7 @@ DB.def("Nidalee", { cls: "Assassin", range: "ranged", dmg: [0.1, 0.9, 0],
   kitCons: ["Javelin Toss is blocked by minions and monsters, so enemies who hide behind a wave are safe from it.", "With no hard crowd control, Nidalee cannot hold a target still for her team the way Elise can.", "Her cougar combo needs a Hunted mark, and missed spears leave her short of damage against tanks."] });
 
 DB.def("Nilah", { cls: "Skirmisher", range: "melee", dmg: [1, 0, 0],
-  r: { en: 3, pe: 1, cc: 2, po: 0, bu: 4, dp: 4, tk: 2, mo: 3, wc: 3, sp: 1, ea: 2, la: 4, su: 3, at: 2, dv: 3, pk: 1, tf: 4 },
+  r: { en: 2, pe: 1, cc: 2, po: 0, bu: 4, dp: 4, tk: 2, mo: 3, wc: 3, sp: 1, ea: 2, la: 4, su: 3, at: 2, dv: 3, pk: 1, tf: 4 },
   flags: "aa",
   spike: "Lvl 6 (Apotheosis) and two items (Kraken Slayer / Infinity Edge)",
   pros: ["Dodges basic attacks during key trades", "Wins extended brawls beside enchanter supports", "Multi-target pull and heal in Apotheosis"],
@@ -82,7 +82,7 @@ DB.def("Nunu", { cls: "Vanguard", range: "melee", dmg: [0.05, 0.95, 0],
   kitCons: ["Absolute Zero has to channel to full strength, and a Flash out or a Malzahar silence wastes it.", "The snowball is loud and slow to steer, so warded lanes see it coming and step aside.", "Nunu's damage is modest on a tank build, so he rarely kills a carry without a partner following up."] });
 
 DB.def("Olaf", { cls: "Diver", range: "melee", dmg: [0.7, 0, 0.3],
-  r: { en: 3, pe: 0, cc: 1, po: 1, bu: 3, dp: 4, tk: 3, mo: 2, wc: 3, sp: 2, ea: 5, la: 2, su: 4, at: 3, dv: 4, pk: 1, tf: 3 },
+  r: { en: 2, pe: 0, cc: 1, po: 1, bu: 3, dp: 4, tk: 3, mo: 2, wc: 3, sp: 2, ea: 5, la: 2, su: 4, at: 3, dv: 4, pk: 1, tf: 3 },
   flags: "antiCC",
   spike: "Early clears and first item (Sundered Sky / Stridebreaker)",
   pros: ["Crowd control immunity in Ragnarok", "Dominant early jungle skirmishes", "True damage from Reckless Swing melts tanks"],
@@ -109,7 +109,7 @@ DB.def("Ornn", { cls: "Vanguard", range: "melee", dmg: [0.35, 0.65, 0],
   kitCons: ["Call of the Forge God moves slowly across the field, so alert teams with Lulu or Janna disengage it.", "Searing Charge needs terrain or a Volcanic Rupture pillar for its knock-up, which open ground denies.", "Vayne, Fiora and Gwen deal percent-health damage that cuts through his stacked armor and health."] });
 
 DB.def("Pantheon", { cls: "Diver", range: "melee", dmg: [0.95, 0.05, 0],
-  r: { en: 4, pe: 1, cc: 3, po: 3, bu: 4, dp: 3, tk: 2, mo: 3, wc: 2, sp: 1, ea: 5, la: 1, su: 0, at: 1, dv: 3, pk: 4, tf: 3 },
+  r: { en: 3, pe: 1, cc: 3, po: 3, bu: 4, dp: 3, tk: 2, mo: 3, wc: 2, sp: 1, ea: 5, la: 1, su: 0, at: 1, dv: 3, pk: 4, tf: 3 },
   flags: "antiProj lockdown globalUlt",
   spike: "Lvl 2 (Shield Vault into empowered Comet Spear) and Lvl 6",
   pros: ["Crushing early lane and skirmish pressure", "Global roam with Grand Starfall", "Targeted stun for picks"],
@@ -118,7 +118,7 @@ DB.def("Pantheon", { cls: "Diver", range: "melee", dmg: [0.95, 0.05, 0],
   kitCons: ["Grand Starfall shows its landing zone for seconds, so enemies scatter before Pantheon hits the ground.", "His damage is front-loaded, and Ornn or Malphite simply outlast him once the first combo lands.", "Pantheon falls off by mid game, so teams with Kayle, Kassadin or Jinx punish a long game."] });
 
 DB.def("Poppy", { cls: "Warden", range: "melee", dmg: [0.85, 0.15, 0],
-  r: { en: 4, pe: 4, cc: 4, po: 0, bu: 3, dp: 2, tk: 4, mo: 2, wc: 2, sp: 1, ea: 4, la: 3, su: 0, at: 2, dv: 3, pk: 3, tf: 4 },
+  r: { en: 3, pe: 4, cc: 4, po: 0, bu: 3, dp: 2, tk: 4, mo: 2, wc: 2, sp: 1, ea: 4, la: 3, su: 0, at: 2, dv: 3, pk: 3, tf: 4 },
   flags: "antiDash2 lockdown knockup antiAD",
   spike: "Lvl 3 wall stuns with Heroic Charge and first tank item",
   pros: ["Shuts down dash-heavy champions", "Wall stuns catch anyone near terrain", "Ultimate peels or removes a threat"],
@@ -127,7 +127,7 @@ DB.def("Poppy", { cls: "Warden", range: "melee", dmg: [0.85, 0.15, 0],
   kitCons: ["A charged Keeper's Verdict can fling a low-health enemy to safety if Poppy aims it carelessly.", "Heroic Charge does nothing extra in open ground, so teams that fight in the river avoid its stun.", "Iron Ambassador's buckler can be stepped on by Darius or Riven, who then outtrade her in lane."] });
 
 DB.def("Pyke", { cls: "Assassin", range: "melee", dmg: [0.75, 0, 0.25],
-  r: { en: 4, pe: 1, cc: 3, po: 1, bu: 4, dp: 1, tk: 2, mo: 4, wc: 0, sp: 0, ea: 4, la: 2, su: 2, at: 0, dv: 3, pk: 5, tf: 3 },
+  r: { en: 3, pe: 1, cc: 3, po: 1, bu: 4, dp: 1, tk: 2, mo: 4, wc: 0, sp: 0, ea: 4, la: 2, su: 2, at: 0, dv: 3, pk: 5, tf: 3 },
   flags: "stealth",
   spike: "Lvl 2 (Bone Skewer with Phantom Undertow) and Lvl 6 (Death from Below)",
   pros: ["Execute chains through fights with resets", "Hooks catch carries out of position", "Shares gold from ultimate kills"],
@@ -136,7 +136,7 @@ DB.def("Pyke", { cls: "Assassin", range: "melee", dmg: [0.75, 0, 0.25],
   kitCons: ["Pyke cannot gain bonus health, so bursty lanes with Brand or Zyra kill him through his grey health.", "Bone Skewer stops on the first unit, so a lane that hides behind minions is safe from his pull.", "Death from Below only executes below its threshold, so tanky supports and bruisers survive its cross."] });
 
 DB.def("Qiyana", { cls: "Assassin", range: "melee", dmg: [0.9, 0.1, 0],
-  r: { en: 4, pe: 1, cc: 4, po: 1, bu: 5, dp: 2, tk: 1, mo: 4, wc: 3, sp: 1, ea: 4, la: 3, su: 0, at: 0, dv: 4, pk: 4, tf: 4 },
+  r: { en: 3, pe: 1, cc: 4, po: 1, bu: 5, dp: 2, tk: 1, mo: 4, wc: 3, sp: 1, ea: 4, la: 3, su: 0, at: 0, dv: 4, pk: 4, tf: 4 },
   flags: "knockup",
   spike: "Lvl 6 (Supreme Display of Talent) and first item (Profane Hydra)",
   pros: ["Teamfight-winning ultimate near walls", "Huge burst on squishy carries", "Element swaps adapt to each fight"],
@@ -190,7 +190,7 @@ DB.def("Rell", { cls: "Vanguard", range: "melee", dmg: [0.25, 0.75, 0],
   kitCons: ["After Crash Down Rell is dismounted and slow, so Janna or Lulu disengage and leave her stranded.", "Shattering Strike's damage stays low, so Rell needs carries beside her to finish her catches.", "Rell's long engage range comes from mounted speed, which Karma or Nami slows strip before she lands."] });
 
 DB.def("Renata", { cls: "Enchanter", range: "ranged", dmg: [0.15, 0.65, 0.2],
-  r: { en: 2, pe: 4, cc: 4, po: 1, bu: 2, dp: 1, tk: 1, mo: 1, wc: 1, sp: 0, ea: 3, la: 4, su: 1, at: 0, dv: 0, pk: 3, tf: 5 },
+  r: { en: 2, pe: 4, cc: 4, po: 1, bu: 2, dp: 1, tk: 1, mo: 1, wc: 1, sp: 0, ea: 3, la: 4, su: 1, at: 0, dv: 0, pk: 3, tf: 4 },
   flags: "enchanter",
   spike: "Lvl 6 (Hostile Takeover) and first support item",
   pros: ["Ultimate breaks enemy dives and engages", "Bailout can deny a kill on her carry", "Strong against grouped enemy teams"],
@@ -208,7 +208,7 @@ DB.def("Renekton", { cls: "Diver", range: "melee", dmg: [0.8, 0.2, 0],
   kitCons: ["Renekton's strength is front-loaded, so Jax or Gangplank who survive lane catch up and beat him later.", "Slice and Dice needs an enemy hit to recast at full strength, and careful wave control often denies it.", "Grievous Wounds and Teemo's Blinding Dart punish his trades through Cull the Meek and attacks."] });
 
 DB.def("Rengar", { cls: "Assassin", range: "melee", dmg: [0.95, 0.05, 0],
-  r: { en: 3, pe: 0, cc: 2, po: 0, bu: 5, dp: 3, tk: 2, mo: 4, wc: 2, sp: 2, ea: 4, la: 3, su: 1, at: 1, dv: 5, pk: 5, tf: 2 },
+  r: { en: 2, pe: 0, cc: 2, po: 0, bu: 5, dp: 3, tk: 2, mo: 4, wc: 2, sp: 2, ea: 4, la: 3, su: 1, at: 1, dv: 5, pk: 5, tf: 2 },
   flags: "stealth",
   spike: "Lvl 6 (Thrill of the Hunt) and first item with Bonetooth trophies",
   pros: ["One-shots carries from brush", "Camouflage ultimate finds isolated targets", "Scales with Bonetooth trophies"],
@@ -217,7 +217,7 @@ DB.def("Rengar", { cls: "Assassin", range: "melee", dmg: [0.95, 0.05, 0],
   kitCons: ["Rengar's leap needs brush or his ultimate, so wards in brush and a Control Ward blunt his approach.", "Thrill of the Hunt warns the hunted enemy, so Zhonya's Hourglass or Lulu's Wild Growth answers the leap.", "His one-shot fades into Malphite, Rammus or Ornn, and his own durability is low after he jumps in."] });
 
 DB.def("Riven", { cls: "Skirmisher", range: "melee", dmg: [1, 0, 0],
-  r: { en: 3, pe: 1, cc: 3, po: 0, bu: 5, dp: 3, tk: 2, mo: 4, wc: 4, sp: 3, ea: 4, la: 3, su: 0, at: 1, dv: 3, pk: 2, tf: 3 },
+  r: { en: 2, pe: 1, cc: 3, po: 0, bu: 5, dp: 3, tk: 2, mo: 4, wc: 4, sp: 3, ea: 4, la: 3, su: 0, at: 1, dv: 3, pk: 2, tf: 3 },
   flags: "knockup",
   spike: "Lvl 6 (Blade of the Exile) and first item (Eclipse / Profane Hydra)",
   pros: ["Highly mobile top laner with burst", "Several crowd control steps in one combo", "Strong waveclear for pushing"],
@@ -226,7 +226,7 @@ DB.def("Riven", { cls: "Skirmisher", range: "melee", dmg: [1, 0, 0],
   kitCons: ["Riven has no healing in her kit, so Jayce or Kennen poke chips her down through a long lane phase.", "Wind Slash scales with missing health, so it does little against full-health tanks that soak her combo.", "Her burst fades against Malphite or Rammus, who stack armor and stop her early kills."] });
 
 DB.def("Rumble", { cls: "Battlemage", range: "melee", dmg: [0.05, 0.95, 0],
-  r: { en: 3, pe: 2, cc: 2, po: 2, bu: 4, dp: 4, tk: 2, mo: 2, wc: 4, sp: 1, ea: 4, la: 3, su: 0, at: 1, dv: 2, pk: 2, tf: 5 },
+  r: { en: 2, pe: 2, cc: 2, po: 2, bu: 4, dp: 4, tk: 2, mo: 2, wc: 4, sp: 1, ea: 4, la: 3, su: 0, at: 1, dv: 2, pk: 2, tf: 4 },
   flags: "",
   spike: "Lvl 6 (The Equalizer) and first item (Liandry's Torment)",
   pros: ["Massive zone control ultimate", "Strong lane through Flamespitter trades", "Flexible top, mid or jungle"],
@@ -244,7 +244,7 @@ DB.def("Ryze", { cls: "Battlemage", range: "ranged", dmg: [0.05, 0.95, 0],
   kitCons: ["Ryze's damage needs mana items and levels, so early bullies such as Syndra or LeBlanc out-trade him.", "Realm Warp announces its destination, and watchful teams reach the landing spot first.", "His range is short for a mage, so Xerath or Vel'Koz poke Ryze out of lane before he closes in."] });
 
 DB.def("Samira", { cls: "Marksman", range: "ranged", dmg: [0.9, 0.1, 0],
-  r: { en: 4, pe: 0, cc: 1, po: 0, bu: 5, dp: 4, tk: 1, mo: 4, wc: 2, sp: 1, ea: 3, la: 3, su: 2, at: 1, dv: 4, pk: 2, tf: 4 },
+  r: { en: 3, pe: 0, cc: 1, po: 0, bu: 5, dp: 4, tk: 1, mo: 4, wc: 2, sp: 1, ea: 3, la: 3, su: 2, at: 1, dv: 4, pk: 2, tf: 4 },
   flags: "antiProj aa",
   spike: "Two crit items and S style rank for Inferno Trigger",
   pros: ["All-in marksman who dives fights", "Blocks projectiles and ultimates", "Cleans up several kills with Inferno Trigger"],
@@ -280,7 +280,7 @@ DB.def("Seraphine", { cls: "Enchanter", range: "ranged", dmg: [0.1, 0.9, 0],
   kitCons: ["Seraphine has no dash or blink, so Zed, Rengar and Kha'Zix catch her in a single combo.", "Encore needs a clean line through enemies, and a spread team or a Yasuo wall blocks it.", "Her heals and shields reach the whole team but are small, so a committed dive still kills her backline."] });
 
 DB.def("Sett", { cls: "Juggernaut", range: "melee", dmg: [0.75, 0, 0.25],
-  r: { en: 4, pe: 2, cc: 3, po: 0, bu: 4, dp: 3, tk: 4, mo: 2, wc: 3, sp: 2, ea: 4, la: 3, su: 2, at: 2, dv: 3, pk: 3, tf: 4 },
+  r: { en: 3, pe: 2, cc: 3, po: 0, bu: 4, dp: 3, tk: 4, mo: 2, wc: 3, sp: 2, ea: 4, la: 3, su: 2, at: 2, dv: 3, pk: 3, tf: 4 },
   flags: "lockdown",
   spike: "Lvl 6 (The Show Stopper) and first item (Stridebreaker)",
   pros: ["Targeted ultimate drags a carry away", "True damage Haymaker punishes grouped enemies", "Tanky bruiser in lane"],
@@ -307,7 +307,7 @@ DB.def("Shen", { cls: "Warden", range: "melee", dmg: [0.55, 0.45, 0],
   kitCons: ["Stand United's channel can be broken by crowd control, so Malzahar or Pantheon cancel the rescue.", "Spirit's Refuge does nothing against ability damage, so Karthus or Brand ignore his shield zone.", "Shen's lane suffers against ranged tops like Teemo or Vayne who poke through Ki Barrier."] });
 
 DB.def("Singed", { cls: "Specialist", range: "melee", dmg: [0.05, 0.95, 0],
-  r: { en: 3, pe: 3, cc: 3, po: 0, bu: 1, dp: 3, tk: 4, mo: 3, wc: 3, sp: 4, ea: 2, la: 3, su: 1, at: 1, dv: 2, pk: 3, tf: 3 },
+  r: { en: 2, pe: 3, cc: 3, po: 0, bu: 1, dp: 3, tk: 4, mo: 3, wc: 3, sp: 4, ea: 2, la: 3, su: 1, at: 1, dv: 2, pk: 3, tf: 3 },
   flags: "antiDash knockup",
   spike: "Rylai's Crystal Scepter and Lvl 6 (Insanity Potion)",
   pros: ["Proxy farming drags the enemy jungler", "Flings carries into his team", "Grounds dash-based champions"],
@@ -325,7 +325,7 @@ DB.def("Sion", { cls: "Vanguard", range: "melee", dmg: [0.65, 0.35, 0],
   kitCons: ["Unstoppable Onslaught turns slowly, so enemies who step aside leave Sion alone in their base.", "Decimating Smash is cancelled by stuns or knock-backs, so Poppy or Vayne interrupt the wind-up.", "Sion's damage drops once he builds full tank, leaving kills to teammates like Jinx or Kai'Sa."] });
 
 DB.def("Sivir", { cls: "Marksman", range: "ranged", dmg: [1, 0, 0],
-  r: { en: 3, pe: 2, cc: 0, po: 3, bu: 2, dp: 4, tk: 1, mo: 3, wc: 5, sp: 1, ea: 2, la: 4, su: 1, at: 1, dv: 1, pk: 1, tf: 4 },
+  r: { en: 2, pe: 2, cc: 0, po: 3, bu: 2, dp: 4, tk: 1, mo: 3, wc: 5, sp: 1, ea: 2, la: 4, su: 1, at: 1, dv: 1, pk: 1, tf: 4 },
   flags: "antiCC aa",
   spike: "Two items (Essence Reaver / Navori Flickerblade)",
   pros: ["Best waveclear among marksmen", "Team-wide speed for engage or escape", "Spell Shield blocks the key skillshot"],
@@ -352,7 +352,7 @@ DB.def("Smolder", { cls: "Marksman", range: "ranged", dmg: [0.7, 0.2, 0.1],
   kitCons: ["Smolder must farm Dragon Practice stacks for power, so Draven or Lucian lanes bully him early.", "Flap, Flap, Flap is his only escape, and Nautilus or Leona lock him down before he flies away.", "Without peel, Smolder falls to Rengar or Kha'Zix, who reach him before his stacks pay off."] });
 
 DB.def("Sona", { cls: "Enchanter", range: "ranged", dmg: [0.2, 0.8, 0],
-  r: { en: 2, pe: 3, cc: 3, po: 3, bu: 2, dp: 2, tk: 0, mo: 2, wc: 1, sp: 0, ea: 2, la: 5, su: 3, at: 0, dv: 0, pk: 2, tf: 5 },
+  r: { en: 2, pe: 3, cc: 3, po: 3, bu: 2, dp: 2, tk: 0, mo: 2, wc: 1, sp: 0, ea: 2, la: 5, su: 3, at: 0, dv: 0, pk: 2, tf: 4 },
   flags: "enchanter",
   spike: "Lvl 6 (Crescendo) and first item (Moonstone Renewer)",
   pros: ["Team-wide stun on Crescendo", "Scales into a late aura support", "Heals and speeds the whole team"],
@@ -370,7 +370,7 @@ DB.def("Soraka", { cls: "Enchanter", range: "ranged", dmg: [0.15, 0.85, 0],
   kitCons: ["Astral Infusion costs her health, so poke from Xerath or Ziggs leaves her unable to heal.", "Grievous Wounds from Morellonomicon or Chempunk Chainsword cuts her healing hard.", "Soraka has no dash, so Pyke, Thresh or Blitzcrank hooks kill her before she heals."] });
 
 DB.def("Swain", { cls: "Battlemage", range: "ranged", dmg: [0.05, 0.95, 0],
-  r: { en: 3, pe: 2, cc: 3, po: 2, bu: 2, dp: 4, tk: 4, mo: 1, wc: 3, sp: 1, ea: 3, la: 4, su: 4, at: 1, dv: 2, pk: 3, tf: 5 },
+  r: { en: 2, pe: 2, cc: 3, po: 2, bu: 2, dp: 4, tk: 4, mo: 1, wc: 3, sp: 1, ea: 3, la: 4, su: 4, at: 1, dv: 2, pk: 3, tf: 4 },
   flags: "",
   spike: "Lvl 6 (Demonic Ascension) and first item (Liandry's / Rylai's)",
   pros: ["Drain tank in teamfights", "Pulls crowd-controlled enemies with his passive", "Flexible support, mid or top"],
@@ -379,7 +379,7 @@ DB.def("Swain", { cls: "Battlemage", range: "ranged", dmg: [0.05, 0.95, 0],
   kitCons: ["Swain has no dash, so kiting teams with Ashe or Varus slow him before Demonic Ascension matters.", "Nevermove roots only on its way back, so a missed cast leaves Swain without crowd control.", "Grievous Wounds cuts the drain of Demonic Ascension, taking away the sustain that keeps him alive."] });
 
 DB.def("Sylas", { cls: "Skirmisher", range: "melee", dmg: [0.05, 0.95, 0],
-  r: { en: 3, pe: 1, cc: 3, po: 1, bu: 4, dp: 3, tk: 2, mo: 4, wc: 3, sp: 1, ea: 3, la: 3, su: 3, at: 2, dv: 4, pk: 3, tf: 4 },
+  r: { en: 2, pe: 1, cc: 3, po: 1, bu: 4, dp: 3, tk: 2, mo: 4, wc: 3, sp: 1, ea: 3, la: 3, su: 3, at: 2, dv: 4, pk: 3, tf: 4 },
   flags: "",
   spike: "Lvl 6 (Hijack) and first item (Hextech Rocketbelt / Riftmaker)",
   pros: ["Steals enemy ultimates", "Healing burst in skirmishes", "Flexible mid, top or jungle"],

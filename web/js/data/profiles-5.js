@@ -19,7 +19,7 @@ DB.def("Urgot", { cls: "Juggernaut", range: "ranged", dmg: [0.9, 0, 0.1],
   kitCons: ["Urgot is slow and has only Disdain to close in, so ranged tops like Vayne or Kennen kite him.", "Fear Beyond Death only executes below a health threshold, so a full-health target breaks free of it.", "Purge slows Urgot's movement while it fires, so mobile carries step out of its range."] });
 
 DB.def("Varus", { cls: "Marksman", range: "ranged", dmg: [0.55, 0.45, 0],
-  r: { en: 3, pe: 2, cc: 3, po: 5, bu: 4, dp: 3, tk: 1, mo: 1, wc: 3, sp: 1, ea: 3, la: 3, su: 0, at: 2, dv: 0, pk: 4, tf: 4 },
+  r: { en: 2, pe: 2, cc: 3, po: 5, bu: 4, dp: 3, tk: 1, mo: 1, wc: 3, sp: 1, ea: 3, la: 3, su: 0, at: 2, dv: 0, pk: 4, tf: 4 },
   flags: "",
   spike: "First lethality item and Lvl 6 (Chain of Corruption)",
   pros: ["Long-range Piercing Arrow poke wins sieges", "Chain of Corruption opens fights from range", "Flexible lethality, on-hit or AP builds"],
@@ -55,7 +55,7 @@ DB.def("Velkoz", { cls: "Artillery", range: "ranged", dmg: [0, 0.75, 0.25],
   kitCons: ["Life Form Disintegration Ray is a channel, so Malphite or Vi knock him out of it at once.", "Vel'Koz has no dash, so assassins like Fizz or Qiyana reach him before he combos.", "His spells are slow, and mobile targets such as Ezreal or Kai'Sa avoid Void Rift and Plasma Fission."] });
 
 DB.def("Vex", { cls: "Burst", range: "ranged", dmg: [0.05, 0.95, 0],
-  r: { en: 3, pe: 3, cc: 4, po: 2, bu: 5, dp: 2, tk: 1, mo: 3, wc: 4, sp: 0, ea: 3, la: 3, su: 0, at: 1, dv: 3, pk: 4, tf: 4 },
+  r: { en: 2, pe: 3, cc: 4, po: 2, bu: 5, dp: 2, tk: 1, mo: 3, wc: 4, sp: 0, ea: 3, la: 3, su: 0, at: 1, dv: 3, pk: 4, tf: 4 },
   flags: "antiDash2",
   spike: "Lvl 6 (Shadow Surge) and first item (Luden's Companion)",
   pros: ["Punishes dash-heavy champions", "Shadow Surge resets chain her through fights", "Fast waveclear with Mistral Bolt"],
@@ -73,7 +73,7 @@ DB.def("Vi", { cls: "Diver", range: "melee", dmg: [1, 0, 0],
   kitCons: ["After Cease and Desist, Vi lands next to the enemy team, and Malzahar or Lissandra lock her down.", "Vault Breaker's charge reveals her plan, letting Ahri or Ezreal dodge before she dashes.", "Vi gives her carries little protection, so teams with Zed or Kha'Zix pick off her backline."] });
 
 DB.def("Viego", { cls: "Skirmisher", range: "melee", dmg: [0.9, 0.1, 0],
-  r: { en: 3, pe: 0, cc: 2, po: 0, bu: 4, dp: 4, tk: 2, mo: 4, wc: 3, sp: 2, ea: 3, la: 4, su: 3, at: 3, dv: 4, pk: 2, tf: 4 },
+  r: { en: 2, pe: 0, cc: 2, po: 0, bu: 4, dp: 4, tk: 2, mo: 4, wc: 3, sp: 2, ea: 3, la: 4, su: 3, at: 3, dv: 4, pk: 2, tf: 4 },
   flags: "aa",
   spike: "First item (Blade of the Ruined King) and Lvl 6 (Heartbreaker)",
   pros: ["Resets through fights by possessing champions", "On-hit damage that shreds tanky targets", "Mist of Harrowed Path hides his ganks"],
@@ -82,7 +82,7 @@ DB.def("Viego", { cls: "Skirmisher", range: "melee", dmg: [0.9, 0.1, 0],
   kitCons: ["Viego's resets need kills, so teams with Janna or Taric deny the first takedown and stop him.", "Spectral Maw has to charge for range and stun length, so Viego's only stun is slow to set up.", "Once possession wears off Viego is often deep in the enemy team, where Leona or Lissandra catch him."] });
 
 DB.def("Viktor", { cls: "Battlemage", range: "ranged", dmg: [0.05, 0.95, 0],
-  r: { en: 1, pe: 3, cc: 3, po: 3, bu: 4, dp: 4, tk: 1, mo: 1, wc: 5, sp: 1, ea: 2, la: 5, su: 0, at: 1, dv: 0, pk: 2, tf: 5 },
+  r: { en: 1, pe: 3, cc: 3, po: 3, bu: 4, dp: 4, tk: 1, mo: 1, wc: 5, sp: 1, ea: 2, la: 5, su: 0, at: 1, dv: 0, pk: 2, tf: 4 },
   flags: "",
   spike: "Lvl 6 (Chaos Storm) and two items (Luden's / Rabadon's)",
   pros: ["Elite waveclear and late scaling", "Chaos Storm zones whole teamfights", "Gravity Field peels divers"],
