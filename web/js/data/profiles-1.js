@@ -24,8 +24,8 @@ DB.def("Akali", { cls: "Assassin", range: "melee", dmg: [0.05, 0.95, 0],
   spike: "Lvl 6 (Perfect Execution) and first item (Hextech Rocketbelt)",
   pros: ["Dives the backline with two ultimate dashes", "Twilight Shroud makes her untargetable in fights", "Outplays immobile mages after level 6"],
   cons: ["Weak before level 6 against ranged lanes", "Control Wards and Oracle Lens reveal her shroud", "Point-and-click CC stops her combo dead"],
-  kitPros: ["Perfect Execution dashes twice, the second cast executing low targets, so she reaches and deletes carries.", "Twilight Shroud hides her and restores energy, so turrets, marksmen and skillshots lose track of her.", "Shuriken Flip marks a target and lets her dash back to it, sticking to anyone who tries to run away."],
-  kitCons: ["Inside her shroud she is still hit by area damage and point-and-click stuns from Malzahar or Annie.", "Energy limits her early trades; ranged lanes with Orianna or Syndra push her under tower before level 6.", "She needs a full combo to kill, and a tank with Zhonya or Galio's taunt can absorb it and punish her."] });
+  kitPros: ["Perfect Execution dashes twice, the second cast executing low targets, so she reaches and deletes carries.", "Twilight Shroud hides her and restores energy, so turrets, marksmen and targeted spells lose track of her.", "Shuriken Flip marks a target and lets her dash back to it, sticking to anyone who tries to run away."],
+  kitCons: ["Area damage and skillshots still hit her inside Twilight Shroud, so Ziggs or Brand can fire blindly into it.", "Energy limits her early trades; ranged lanes with Orianna or Syndra push her under tower before level 6.", "She needs a full combo to kill, and a tank with Zhonya or Galio's taunt can absorb it and punish her."] });
 
 DB.def("Akshan", { cls: "Marksman", range: "ranged", dmg: [0.9, 0.1, 0],
   r: { en: 1, pe: 1, cc: 0, po: 1, bu: 4, dp: 3, tk: 1, mo: 4, wc: 2, sp: 3, ea: 4, la: 3, su: 0, at: 1, dv: 2, pk: 4, tf: 2 },
@@ -52,7 +52,7 @@ DB.def("Ambessa", { cls: "Skirmisher", range: "melee", dmg: [1, 0, 0],
   pros: ["Weaves many short dashes into her combos", "Public Execution locks down a chosen target", "Strong lane bully with early damage"],
   cons: ["Energy limits extended trades", "Kited by long-range slows", "Mechanically demanding to get full value"],
   kitPros: ["Drakehound's Step gives a short dash after each ability, so her combos stay mobile and hard to punish.", "Public Execution blinks to the farthest champion in a line and suppresses, then slams them into a stun.", "Repudiation shields her while she braces, and blocking damage with it turns trades her way."],
-  kitCons: ["She runs on energy, so her extended trades stop early against champions who can outlast her like Darius.", "Her dashes are short; ranged tops with slows like Teemo or Quinn keep her away before she commits.", "Every dash is committed once she lands a combo, so Zhonya's Hourglass or Exhaust turns her all-ins around."] });
+  kitCons: ["She runs on energy, so her extended trades stop early against champions who can outlast her like Darius.", "Her dashes are short; ranged tops with slows like Teemo or Quinn keep her away before she commits.", "She spends her dashes to land a combo, so Zhonya's Hourglass or Exhaust turns her all-ins around."] });
 
 DB.def("Amumu", { cls: "Vanguard", range: "melee", dmg: [0.1, 0.9, 0],
   r: { en: 5, pe: 2, cc: 5, po: 0, bu: 3, dp: 3, tk: 4, mo: 2, wc: 3, sp: 0, ea: 2, la: 4, su: 0, at: 2, dv: 3, pk: 3, tf: 5 },
@@ -69,7 +69,7 @@ DB.def("Anivia", { cls: "Battlemage", range: "ranged", dmg: [0.05, 0.95, 0],
   spike: "Lvl 6 (Glacial Storm) and first item (Archangel's Staff)",
   pros: ["Crystallize splits fights and blocks escapes", "Glacial Storm clears waves from afar", "Rebirth egg punishes low-damage dives"],
   cons: ["Slow and immobile, easy to catch in the open", "Mana hungry before her first item", "A misplaced Crystallize can save enemies"],
-  kitPros: ["Crystallize raises a wall that splits teams and traps dashes, cutting enemies off from their escape.", "Glacial Storm shreds waves and slows a whole zone, so she holds a lane and zones fights from a distance.", "Rebirth turns her into an egg when killed, so a team without burst must kill her twice to win a fight."],
+  kitPros: ["Crystallize raises a wall that splits teams and blocks paths, cutting enemies off from their escape.", "Glacial Storm shreds waves and slows a whole zone, so she holds a lane and zones fights from a distance.", "Rebirth turns her into an egg when killed, so a team without burst must kill her twice to win a fight."],
   kitCons: ["She has no dash and no shield, so Zed and Fizz land their combo on her before the wall can help her.", "Flash Frost travels slowly, and a missed stun leaves her with little to stop a diver who reaches her.", "Her ultimate drains mana fast; before Archangel's Staff she cannot hold it up through long skirmishes."] });
 
 DB.def("Annie", { cls: "Burst", range: "ranged", dmg: [0.05, 0.95, 0],
@@ -160,7 +160,7 @@ DB.def("Brand", { cls: "Burst", range: "ranged", dmg: [0.05, 0.95, 0],
   pros: ["Huge area damage into grouped teams", "Blaze burns a share of health, good against tanks", "Pyroclasm bounces through grouped enemies"],
   cons: ["No dash or shield against divers", "Stun depends on a skillshot or setup", "Damage drops against spread-out teams"],
   kitPros: ["Blaze sets targets ablaze and detonates after three stacks, burning a share of health in grouped fights.", "Sear stuns any target already ablaze, so opening with Conflagration turns the follow-up Sear into a stun.", "Pyroclasm bounces between nearby enemies, dealing huge damage to teams that group or dive together."],
-  kitCons: ["He has no dash or shield, so Zed or Rengar reach and kill him before his combo goes off.", "His spells are short range or delayed, so mobile champions like Ezreal dodge Pillar of Flame easily.", "Pyroclasm loses much of its power when enemies spread out, so split-push teams blunt his damage."] });
+  kitCons: ["He has no dash or shield, so Zed or Rengar reach and kill him before his combo goes off.", "Pillar of Flame lands after a delay, so mobile champions like Ezreal step out of it with ease.", "Pyroclasm loses much of its power when enemies spread out, so split-push teams blunt his damage."] });
 
 DB.def("Braum", { cls: "Warden", range: "melee", dmg: [0.2, 0.8, 0],
   r: { en: 3, pe: 5, cc: 4, po: 1, bu: 1, dp: 1, tk: 5, mo: 2, wc: 1, sp: 0, ea: 4, la: 3, su: 0, at: 0, dv: 1, pk: 2, tf: 4 },
@@ -187,7 +187,7 @@ DB.def("Caitlyn", { cls: "Marksman", range: "ranged", dmg: [0.95, 0.05, 0],
   pros: ["Long attack range bullies most lanes", "Yordle Snap Traps control objectives", "Strong siege and tower pressure"],
   cons: ["Damage dips in the mid game", "Weak to hard engage when E is down", "Needs lane priority to matter"],
   kitPros: ["Her long attack range lets her hit enemies and turrets from outside their reach, winning most laning phases.", "Yordle Snap Trap roots and reveals targets, so traps on objectives and choke points guard her team's fights.", "90 Caliber Net knocks her back and slows, and into a trap it sets up a free Headshot on the target."],
-  kitCons: ["Once 90 Caliber Net is down she has no escape, so Nautilus or Rakan lock her down and kill her.", "Ace in the Hole is a channel that any ally, like a Braum or a Yasuo wall, can step in front of to block.", "Her damage dips after the laning phase until Infinity Edge, so strong mid-game skirmish teams punish her."] });
+  kitCons: ["Once 90 Caliber Net is down she has no escape, so Nautilus or Rakan lock her down and kill her.", "Ace in the Hole can be body-blocked by any enemy champion and stopped by a Yasuo wall or Braum's shield.", "Her damage dips after the laning phase until Infinity Edge, so strong mid-game skirmish teams punish her."] });
 
 DB.def("Camille", { cls: "Diver", range: "melee", dmg: [0.7, 0, 0.3],
   r: { en: 4, pe: 1, cc: 3, po: 0, bu: 4, dp: 3, tk: 3, mo: 4, wc: 2, sp: 4, ea: 3, la: 4, su: 1, at: 3, dv: 5, pk: 4, tf: 3 },
