@@ -1,7 +1,7 @@
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { newPage } = require('./page.js');
+const { newPage, loadShippedData } = require('./page.js');
 
 // Real champion keys of the game, enough for the fixtures below.
 const KEYS = {
@@ -453,4 +453,29 @@ test('extras: an answer that is not a list means nothing usable', async () => {
 test('POSITION maps the client\'s five positions', () => {
   const { Live } = livePage();
   assert.deepEqual(plain(Live.POSITION), { top: 'Top', jungle: 'Jungle', middle: 'Mid', bottom: 'ADC', utility: 'Support' });
+});
+
+test('with the real engine: client keys resolve and loaded mastery reaches the comfort score', async () => {
+  const es = fakeEventSources();
+  const net = fakeFetch({
+    'api/status': [200, '{"app":"lol.qorv"}'],
+    ['api/lcu' + MASTERY]: [200, '[{"championId":62,"championPoints":1000000}]'],
+  });
+  const page = loadShippedData({ fetch: net.fetch, EventSource: es.EventSource });
+  page.load('js/engine.js');
+  page.load('js/live.js');
+  page.run('Engine.init();');
+  const Live = page.get('Live');
+  const Engine = page.get('Engine');
+
+  const d = Live.toDraft({ localPlayerCellId: 0, myTeam: [{ cellId: 0, team: 1, championId: 62, assignedPosition: 'top' }] });
+  assert.equal(d.local.id, 'MonkeyKing'); // Wukong: the id differs from the name
+
+  await Live.probe();
+  Live.start();
+  es.made[0].fire('status', '{"connected":true,"phase":"ChampSelect","summoner":""}');
+  await settle();
+  const r = Engine.evaluate({ side: 'blue', blue: [], red: [], bans: [], mastery: Live.state.mastery }, 'MonkeyKing', 'Top');
+  const comfort = r.parts.filter((p) => p.group === 'comfort').map((p) => [p.label, p.value]);
+  assert.deepEqual(plain(comfort), [['Mastery', 2]]);
 });
