@@ -80,6 +80,7 @@ const Engine = (() => {
 
   const AD_WARNING = 0.78;
   const AP_WARNING = 0.72;
+  const SHARE_EPS = 1e-9; // summed shares carry rounding noise: exactly 78 % must not read as more
 
   // The reader's locale digit grouping for game counts.
   const GROUPING = new Intl.NumberFormat(undefined, { maximumFractionDigits: 0 });
@@ -94,7 +95,8 @@ const Engine = (() => {
   let order = []; // catalogue order of ids
   let famous = Object.create(null); // counter id -> victim id -> {s, why}
   let synergy = Object.create(null); // id -> partner id -> {s, why}
-  let matchups = {}; // role -> lane table of the statistics
+  let lanes = {}; // role -> lane index (indexLanes)
+  const kits = new Map(); // id -> kit traits (kitTraits)
 
   // ---------------------------------------------------------------- small helpers
 
@@ -119,7 +121,8 @@ const Engine = (() => {
     order = [];
     famous = Object.create(null);
     synergy = Object.create(null);
-    matchups = stats.matchups || {};
+    kits.clear();
+    lanes = indexLanes(stats.matchups);
 
     const profiles = db.champs || {};
     for (const [id, entry] of Object.entries(stats.champs || {})) {
@@ -158,6 +161,7 @@ const Engine = (() => {
       for (const role of guessRoles(st.tags || [])) c.roles[role] = { share: 0.5, wr: 0.5, pr: 0, games: 0, viable: true };
     }
     c.vec = vec(c);
+    kits.set(id, kitTraits(c));
     if (!has(champs, id)) order.push(id);
     champs[id] = c;
     if (st.key) byKey[st.key] = id; // key 0 means none
@@ -326,56 +330,109 @@ const Engine = (() => {
       .sort((a, b) => c.roles[b].share - c.roles[a].share);
   }
 
-  const isAssassin = (c) => c.cls === 'Assassin' || (c.r.bu >= 5 && c.r.tk <= 1);
-  const isSturdyCC = (c) => c.r.tk >= 4 && c.r.cc >= 4;
-  const canLock = (c) => c.flagSet.has('lockdown') || c.flagSet.has('antiDash') || c.flagSet.has('antiDash2');
-  const antiKit = (c, kind) => (c.flagSet.has(kind + '2') ? 1 : c.flagSet.has(kind) ? 0.6 : 0);
+  // What the kit terms read of a champion, worked out once when the champion is added.
+  function kitTraits(c) {
+    const flag = (f) => c.flagSet.has(f);
+    const anti = (kind) => (flag(kind + '2') ? 1 : flag(kind) ? 0.6 : 0);
+    return {
+      name: c.name,
+      range: c.range,
+      assassin: c.cls === 'Assassin' || (c.r.bu >= 5 && c.r.tk <= 1),
+      sturdyCC: c.r.tk >= 4 && c.r.cc >= 4,
+      lock: flag('lockdown') || flag('antiDash') || flag('antiDash2'),
+      antiAD: anti('antiAD'),
+      antiAP: anti('antiAP'),
+      phys: c.dmg[0],
+      mag: c.dmg[1],
+      mo: c.r.mo,
+      tk: c.r.tk,
+      at: c.r.at,
+      ea: c.r.ea,
+    };
+  }
 
-  // Kit terms, from A's side, in mirrored pairs: [value(A, B), label(B, value)]; value 0 means the term does not apply.
-  const KIT_TERMS = [
-    [(A, B) => (isSturdyCC(A) && isAssassin(B) ? 1.5 : 0), (B) => `tanky CC vs ${B.name}'s burst`],
-    [(A, B) => (isSturdyCC(B) && isAssassin(A) ? -1.5 : 0), (B) => `${B.name}'s tanky CC vs your burst`],
-    [(A, B) => (canLock(A) && B.r.mo >= 4 ? 1 : 0), (B) => `lockdown vs ${B.name}'s mobility`],
-    [(A, B) => (canLock(B) && A.r.mo >= 4 ? -1 : 0), (B) => `${B.name} locks down your mobility`],
-    [(A, B) => (A.range === B.range ? 0 : A.range === 'ranged' ? 0.8 : -0.8),
-      (B, v) => (v > 0 ? 'ranged vs melee' : 'melee vs ranged')],
-    [(A, B) => (A.r.at >= 4 && B.r.tk >= 4 ? 1 : 0), (B) => `anti-tank vs ${B.name}`],
-    [(A, B) => (B.r.at >= 4 && A.r.tk >= 4 ? -1 : 0), (B) => `${B.name} shreds tanks`],
-    [(A, B) => (B.dmg[0] > 0.7 ? 1.2 * antiKit(A, 'antiAD') : 0), (B) => `armor kit vs AD ${B.name}`],
-    [(A, B) => (A.dmg[0] > 0.7 ? -1.2 * antiKit(B, 'antiAD') : 0), (B) => `${B.name}'s armor kit vs your AD`],
-    [(A, B) => (B.dmg[1] > 0.7 ? 1.2 * antiKit(A, 'antiAP') : 0), (B) => `MR kit vs AP ${B.name}`],
-    [(A, B) => (A.dmg[1] > 0.7 ? -1.2 * antiKit(B, 'antiAP') : 0), (B) => `${B.name}'s MR kit vs your AP`],
-    [(A, B) => 0.3 * (A.r.ea - B.r.ea), (B, v) => (v > 0 ? 'stronger early' : 'weaker early')],
+  // The twelve kit terms over two champions' traits, from A's side, in mirrored pairs, written into v
+  // in term order; 0 means the term does not apply. KIT_LABELS names them.
+  function kitTerms(A, B, v) {
+    v[0] = A.sturdyCC && B.assassin ? 1.5 : 0;
+    v[1] = B.sturdyCC && A.assassin ? -1.5 : 0;
+    v[2] = A.lock && B.mo >= 4 ? 1 : 0;
+    v[3] = B.lock && A.mo >= 4 ? -1 : 0;
+    v[4] = A.range === B.range ? 0 : A.range === 'ranged' ? 0.8 : -0.8;
+    v[5] = A.at >= 4 && B.tk >= 4 ? 1 : 0;
+    v[6] = B.at >= 4 && A.tk >= 4 ? -1 : 0;
+    v[7] = B.phys > 0.7 ? 1.2 * A.antiAD : 0;
+    v[8] = A.phys > 0.7 ? -1.2 * B.antiAD : 0;
+    v[9] = B.mag > 0.7 ? 1.2 * A.antiAP : 0;
+    v[10] = A.mag > 0.7 ? -1.2 * B.antiAP : 0;
+    v[11] = 0.3 * (A.ea - B.ea);
+    return v;
+  }
+
+  const KIT_LABELS = [
+    (B) => `tanky CC vs ${B.name}'s burst`,
+    (B) => `${B.name}'s tanky CC vs your burst`,
+    (B) => `lockdown vs ${B.name}'s mobility`,
+    (B) => `${B.name} locks down your mobility`,
+    (B, v) => (v > 0 ? 'ranged vs melee' : 'melee vs ranged'),
+    (B) => `anti-tank vs ${B.name}`,
+    (B) => `${B.name} shreds tanks`,
+    (B) => `armor kit vs AD ${B.name}`,
+    (B) => `${B.name}'s armor kit vs your AD`,
+    (B) => `MR kit vs AP ${B.name}`,
+    (B) => `${B.name}'s MR kit vs your AP`,
+    (B, v) => (v > 0 ? 'stronger early' : 'weaker early'),
   ];
 
   // Lane edge of A over B from the two kits alone, with the labels of the terms that contributed.
   function kitPrior(A, B) {
+    const b = kits.get(B.id);
+    const v = kitTerms(kits.get(A.id), b, []);
     let e = 0;
     const why = [];
-    for (const [value, label] of KIT_TERMS) {
-      const v = value(A, B);
-      if (v !== 0) { e += v; why.push(label(B, v)); }
+    for (let i = 0; i < v.length; i++) {
+      if (v[i] !== 0) { e += v[i]; why.push(KIT_LABELS[i](b, v[i])); }
     }
     return { e: clamp(e, -KIT_CAP, KIT_CAP), why };
   }
 
-  // kitPrior's number only, for the hot loops that never show the labels.
-  function kitEdge(A, B) {
+  // kitPrior's number only, from the two champions' traits, for the hot loop of blind risk.
+  const kitScratch = new Array(KIT_LABELS.length).fill(0);
+  function kitEdge(a, b) {
+    const v = kitTerms(a, b, kitScratch);
     let e = 0;
-    for (const [value] of KIT_TERMS) e += value(A, B);
+    for (let i = 0; i < v.length; i++) e += v[i];
     return clamp(e, -KIT_CAP, KIT_CAP);
   }
 
-  // The lane record of a against b: [a's wins, games], or null. Pairs are stored under the lesser id.
-  function laneRecord(a, b, role) {
-    const table = matchups[role];
-    if (!table) return null;
-    if (a < b) {
-      const rec = has(table, a) ? table[a][b] : undefined;
-      return rec ? [rec[0], rec[1]] : null;
+  // Lane tables as read by matchup: a pair is stored once under the lesser id (by character code),
+  // as [wins of the lesser id, games]; the index holds it from both sides as [own wins, games].
+  function indexLanes(tables) {
+    const out = {};
+    for (const [role, table] of Object.entries(tables || {})) {
+      const idx = new Map();
+      const put = (a, b, rec) => {
+        let row = idx.get(a);
+        if (!row) idx.set(a, (row = new Map()));
+        row.set(b, rec);
+      };
+      for (const [a, row] of Object.entries(table)) {
+        for (const [b, [wins, games]] of Object.entries(row)) {
+          if (!(a < b)) continue; // never read: the pair's record lives under the lesser id
+          put(a, b, [wins, games]);
+          put(b, a, [games - wins, games]);
+        }
+      }
+      out[role] = idx;
     }
-    const rec = has(table, b) ? table[b][a] : undefined;
-    return rec ? [rec[1] - rec[0], rec[1]] : null;
+    return out;
+  }
+
+  // The lane record of a against b in a role: [a's wins, games], or null.
+  function laneRecord(a, b, role) {
+    const idx = lanes[role];
+    const row = idx && idx.get(a);
+    return (row && row.get(b)) || null;
   }
 
   // a's own shrunk win rate in the role as log-odds: the lane record is measured against it.
@@ -391,18 +448,16 @@ const Engine = (() => {
     const kit = kitPrior(A, B);
     const rec = laneRecord(A.id, B.id, role);
     const f = famousEdge(A.id, B.id);
-    const m = rec
-      ? { data: laneData(rec[0], rec[1], kit.e, base), games: rec[1], wr: rec[0] / rec[1] }
-      : { data: kit.e, games: 0, wr: null };
+    const data = rec ? laneData(rec[0], rec[1], kit.e, base) : kit.e;
     return {
-      data: m.data,
-      games: m.games,
-      wr: m.wr,
+      data,
+      games: rec ? rec[1] : 0,
+      wr: rec ? rec[0] / rec[1] : null,
       famous: f.s,
       why: f.why,
       kit,
       kitWeight: rec ? MATCHUP_PRIOR_GAMES / (rec[1] + MATCHUP_PRIOR_GAMES) : 1,
-      total: m.data + FAMOUS_PTS * f.s,
+      total: data + FAMOUS_PTS * f.s,
     };
   }
 
@@ -411,15 +466,16 @@ const Engine = (() => {
     return matchupOf(A, champs[b], role, baseLogit(A, role));
   }
 
-  // matchup's total only, for blind risk.
-  function matchupTotal(A, B, role, base) {
-    const rec = laneRecord(A.id, B.id, role);
-    const kitE = kitEdge(A, B);
-    const data = rec ? laneData(rec[0], rec[1], kitE, base) : kitE;
-    return data + FAMOUS_PTS * famousEdge(A.id, B.id).s;
+  // matchup's total only, for blind risk. The candidate side comes resolved once per candidate:
+  // `mine` = {id, kit (traits), row (its lane row in the role), base}; `o` = {c, kit} of the opponent.
+  function matchupTotal(mine, o) {
+    const kitE = kitEdge(mine.kit, o.kit);
+    const rec = mine.row && mine.row.get(o.c.id);
+    const data = rec ? laneData(rec[0], rec[1], kitE, mine.base) : kitE;
+    return data + FAMOUS_PTS * famousStrength(mine.id, o.c.id);
   }
 
-  const NO_EDGE = { s: 0, why: '' };
+  const NO_EDGE = Object.freeze({ s: 0, why: '' });
 
   // The famous counter edge of a over b; the row in a's favour wins when both exist.
   function famousEdge(a, b) {
@@ -428,6 +484,14 @@ const Engine = (() => {
     const theirs = famous[b] && famous[b][a];
     if (theirs) return { s: -theirs.s, why: theirs.why };
     return NO_EDGE;
+  }
+
+  // famousEdge's strength only.
+  function famousStrength(a, b) {
+    const mine = famous[a] && famous[a][b];
+    if (mine) return mine.s;
+    const theirs = famous[b] && famous[b][a];
+    return theirs ? -theirs.s : 0;
   }
 
   // Not viable in the role, yet an acceptable off-meta candidate for it.
@@ -830,7 +894,7 @@ const Engine = (() => {
     for (const id of order) {
       if (ctx.taken.has(id)) continue;
       const rs = champs[id].roles[role];
-      if (rs && rs.viable && rs.pr >= BLIND_MIN_PICK) out.push(champs[id]);
+      if (rs && rs.viable && rs.pr >= BLIND_MIN_PICK) out.push({ c: champs[id], kit: kits.get(id) });
     }
     return out;
   }
@@ -839,12 +903,13 @@ const Engine = (() => {
   function blindParts(ctx, c, role, add) {
     if (ctx.oppTeam.some((m) => m.role === role)) return;
     const counters = sharedOf(ctx, 'counters:' + role, () => openCounters(ctx, role));
-    const base = baseLogit(c, role);
+    const idx = lanes[role];
+    const mine = { id: c.id, kit: kits.get(c.id), row: idx && idx.get(c.id), base: baseLogit(c, role) };
     const bad = [];
     for (const o of counters) {
-      if (o === c) continue;
-      const total = matchupTotal(c, o, role, base);
-      if (total < 0) bad.push({ total, name: o.name });
+      if (o.c === c) continue;
+      const total = matchupTotal(mine, o);
+      if (total < 0) bad.push({ total, name: o.c.name });
     }
     if (!bad.length) return;
     const worst = bad.sort((a, b) => a.total - b.total).slice(0, 3);
@@ -959,10 +1024,10 @@ const Engine = (() => {
     const out = [];
     if (V.front < 1.5) out.push('Little frontline: you will struggle to hold space in fights.');
     if (V.engage < 1.5) out.push('No reliable engage: you depend on the enemy starting fights.');
-    if (dmg.ad > AD_WARNING) {
+    if (dmg.ad > AD_WARNING + SHARE_EPS) {
       out.push(`~${Math.round(100 * dmg.ad)}% physical damage: armor stacking (and Malphite/Rammus) will blunt you.`);
     }
-    if (dmg.ap > AP_WARNING) out.push(`~${Math.round(100 * dmg.ap)}% magic damage: magic resist stacking will blunt you.`);
+    if (dmg.ap > AP_WARNING + SHARE_EPS) out.push(`~${Math.round(100 * dmg.ap)}% magic damage: magic resist stacking will blunt you.`);
     if (V.hyper >= 1 && V.peel < 2) out.push('Immobile carry with little peel.');
     if (V.wc < 8) out.push('Low waveclear: sieges and side waves will be a problem.');
     if (V.ranged < 1) out.push('Almost no range: you will be kited.');
