@@ -261,12 +261,22 @@ const Engine = (() => {
     return v;
   }
 
-  // Sum of champion vectors; an empty list sums to all zeros.
-  function sumVec(list) {
-    const s = zeroVec();
-    for (const v of list) for (const k of VEC_KEYS) s[k] += v[k];
-    return s;
+  // Component-wise sum of two vectors, written out so every vector keeps one shape (the hot path of team fit).
+  function addVec(a, b) {
+    return {
+      dw: a.dw + b.dw, phys: a.phys + b.phys, mag: a.mag + b.mag, tru: a.tru + b.tru,
+      front: a.front + b.front, engage: a.engage + b.engage, peel: a.peel + b.peel, cc: a.cc + b.cc,
+      poke: a.poke + b.poke, dive: a.dive + b.dive, wc: a.wc + b.wc, pick: a.pick + b.pick,
+      tf: a.tf + b.tf, sp: a.sp + b.sp, su: a.su + b.su, dmg: a.dmg + b.dmg,
+      anti: a.anti + b.anti, ea: a.ea + b.ea, la: a.la + b.la, dash: a.dash + b.dash,
+      aa: a.aa + b.aa, proj: a.proj + b.proj, hyper: a.hyper + b.hyper, squishy: a.squishy + b.squishy,
+      knockup: a.knockup + b.knockup, knockupUser: a.knockupUser + b.knockupUser,
+      enchanter: a.enchanter + b.enchanter, ranged: a.ranged + b.ranged,
+    };
   }
+
+  // Sum of champion vectors; an empty list sums to all zeros.
+  const sumVec = (list) => list.reduce(addVec, zeroVec());
 
   // ---------------------------------------------------------------- role averages, meta points, tiers
 
@@ -406,7 +416,9 @@ const Engine = (() => {
   }
 
   // Lane tables as read by matchup: a pair is stored once under the lesser id (by character code),
-  // as [wins of the lesser id, games]; the index holds it from both sides as [own wins, games].
+  // as [wins of the lesser id, games]; the index holds it from both sides as a lane record.
+  const laneRec = (wins, games) => ({ wins, games, odds: logit((wins + SMOOTH_WINS) / (games + SMOOTH_GAMES)) });
+
   function indexLanes(tables) {
     const out = {};
     for (const [role, table] of Object.entries(tables || {})) {
@@ -419,8 +431,8 @@ const Engine = (() => {
       for (const [a, row] of Object.entries(table)) {
         for (const [b, [wins, games]] of Object.entries(row)) {
           if (!(a < b)) continue; // never read: the pair's record lives under the lesser id
-          put(a, b, [wins, games]);
-          put(b, a, [games - wins, games]);
+          put(a, b, laneRec(wins, games));
+          put(b, a, laneRec(games - wins, games));
         }
       }
       out[role] = idx;
@@ -428,7 +440,7 @@ const Engine = (() => {
     return out;
   }
 
-  // The lane record of a against b in a role: [a's wins, games], or null.
+  // The lane record of a against b in a role: {wins, games, odds (smoothed log-odds of a's wins)}, or null.
   function laneRecord(a, b, role) {
     const idx = lanes[role];
     const row = idx && idx.get(a);
@@ -439,24 +451,24 @@ const Engine = (() => {
   const baseLogit = (A, role) => logit(0.5 + metaPoints(A, role) / 100);
 
   // Lane data shrunk toward the kit estimate.
-  function laneData(wins, games, kitE, base) {
-    const d = logit((wins + SMOOTH_WINS) / (games + SMOOTH_GAMES)) - base;
-    return (games * DATA_SCALE * d + MATCHUP_PRIOR_GAMES * kitE) / (games + MATCHUP_PRIOR_GAMES);
+  function laneData(rec, kitE, base) {
+    const g = rec.games;
+    return (g * DATA_SCALE * (rec.odds - base) + MATCHUP_PRIOR_GAMES * kitE) / (g + MATCHUP_PRIOR_GAMES);
   }
 
   function matchupOf(A, B, role, base) {
     const kit = kitPrior(A, B);
     const rec = laneRecord(A.id, B.id, role);
     const f = famousEdge(A.id, B.id);
-    const data = rec ? laneData(rec[0], rec[1], kit.e, base) : kit.e;
+    const data = rec ? laneData(rec, kit.e, base) : kit.e;
     return {
       data,
-      games: rec ? rec[1] : 0,
-      wr: rec ? rec[0] / rec[1] : null,
+      games: rec ? rec.games : 0,
+      wr: rec ? rec.wins / rec.games : null,
       famous: f.s,
       why: f.why,
       kit,
-      kitWeight: rec ? MATCHUP_PRIOR_GAMES / (rec[1] + MATCHUP_PRIOR_GAMES) : 1,
+      kitWeight: rec ? MATCHUP_PRIOR_GAMES / (rec.games + MATCHUP_PRIOR_GAMES) : 1,
       total: data + FAMOUS_PTS * f.s,
     };
   }
@@ -466,13 +478,27 @@ const Engine = (() => {
     return matchupOf(A, champs[b], role, baseLogit(A, role));
   }
 
-  // matchup's total only, for blind risk. The candidate side comes resolved once per candidate:
-  // `mine` = {id, kit (traits), row (its lane row in the role), base}; `o` = {c, kit} of the opponent.
+  // One side of a matchup with its lookups done: shared by every matchup of a champion in one call.
+  function matchupSide(c, role) {
+    const idx = lanes[role];
+    return {
+      id: c.id,
+      name: c.name,
+      kit: kits.get(c.id),
+      row: (idx && idx.get(c.id)) || null,
+      counters: famous[c.id] || null,
+      base: baseLogit(c, role),
+    };
+  }
+
+  // matchup's total only, for blind risk, from two matchupSide records.
   function matchupTotal(mine, o) {
     const kitE = kitEdge(mine.kit, o.kit);
-    const rec = mine.row && mine.row.get(o.c.id);
-    const data = rec ? laneData(rec[0], rec[1], kitE, mine.base) : kitE;
-    return data + FAMOUS_PTS * famousStrength(mine.id, o.c.id);
+    const rec = mine.row && mine.row.get(o.id);
+    const data = rec ? laneData(rec, kitE, mine.base) : kitE;
+    const won = mine.counters && mine.counters[o.id];
+    const lost = !won && o.counters && o.counters[mine.id];
+    return data + FAMOUS_PTS * (won ? won.s : lost ? -lost.s : 0);
   }
 
   const NO_EDGE = Object.freeze({ s: 0, why: '' });
@@ -484,14 +510,6 @@ const Engine = (() => {
     const theirs = famous[b] && famous[b][a];
     if (theirs) return { s: -theirs.s, why: theirs.why };
     return NO_EDGE;
-  }
-
-  // famousEdge's strength only.
-  function famousStrength(a, b) {
-    const mine = famous[a] && famous[a][b];
-    if (mine) return mine.s;
-    const theirs = famous[b] && famous[b][a];
-    return theirs ? -theirs.s : 0;
   }
 
   // Not viable in the role, yet an acceptable off-meta candidate for it.
@@ -852,7 +870,7 @@ const Engine = (() => {
 
   function teamParts(ctx, c, role, add) {
     const base = sharedOf(ctx, 'team:' + role, () => teamBase(ctx, role));
-    const With = sumVec([base.rest, c.vec]);
+    const With = addVec(base.rest, c.vec);
     const needs = compScore(With);
     const weight = 0.4 + 0.15 * ctx.ownTeam.length;
     for (const need of Object.keys(COMP_LABEL)) {
@@ -894,7 +912,7 @@ const Engine = (() => {
     for (const id of order) {
       if (ctx.taken.has(id)) continue;
       const rs = champs[id].roles[role];
-      if (rs && rs.viable && rs.pr >= BLIND_MIN_PICK) out.push({ c: champs[id], kit: kits.get(id) });
+      if (rs && rs.viable && rs.pr >= BLIND_MIN_PICK) out.push(matchupSide(champs[id], role));
     }
     return out;
   }
@@ -903,13 +921,12 @@ const Engine = (() => {
   function blindParts(ctx, c, role, add) {
     if (ctx.oppTeam.some((m) => m.role === role)) return;
     const counters = sharedOf(ctx, 'counters:' + role, () => openCounters(ctx, role));
-    const idx = lanes[role];
-    const mine = { id: c.id, kit: kits.get(c.id), row: idx && idx.get(c.id), base: baseLogit(c, role) };
+    const mine = matchupSide(c, role);
     const bad = [];
     for (const o of counters) {
-      if (o.c === c) continue;
+      if (o.id === c.id) continue;
       const total = matchupTotal(mine, o);
-      if (total < 0) bad.push({ total, name: o.c.name });
+      if (total < 0) bad.push({ total, name: o.name });
     }
     if (!bad.length) return;
     const worst = bad.sort((a, b) => a.total - b.total).slice(0, 3);
