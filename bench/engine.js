@@ -48,19 +48,27 @@ const DRAFTS = {
   },
 };
 
+// Wall time is what a player feels; CPU time leaves out the moments the process waited for a core,
+// which on a busy machine is most of the spread.
 function time(fn) {
   for (let i = 0; i < 10; i++) fn(); // warm up
-  const ms = [];
+  const wall = [];
+  const cpu = [];
   for (let i = 0; i < ROUNDS; i++) {
+    const c = process.cpuUsage();
     const t = performance.now();
     fn();
-    ms.push(performance.now() - t);
+    wall.push(performance.now() - t);
+    const used = process.cpuUsage(c);
+    cpu.push((used.user + used.system) / 1000);
   }
-  ms.sort((a, b) => a - b);
-  return { median: ms[Math.floor(ms.length / 2)], p95: ms[Math.ceil(ms.length * 0.95) - 1] };
+  const sorted = (xs) => xs.sort((a, b) => a - b);
+  const median = (xs) => sorted(xs)[Math.floor(xs.length / 2)];
+  return { median: median(wall), p95: sorted(wall)[Math.ceil(wall.length * 0.95) - 1], cpu: median(cpu) };
 }
 
-const fmt = ({ median, p95 }) => `${median.toFixed(2).padStart(6)} ms median ${p95.toFixed(2).padStart(6)} ms p95`;
+const ms = (x) => x.toFixed(2).padStart(6);
+const fmt = ({ median, p95, cpu }) => `${ms(median)} ms median ${ms(p95)} ms p95 ${ms(cpu)} ms CPU median`;
 console.log(`node ${process.version}, ${os.cpus().length} cores, ${ids.length} champions, init ${initMs.toFixed(1)} ms, ` +
   `${ROUNDS} rounds each, load average ${os.loadavg()[0].toFixed(1)}`);
 for (const [name, d] of Object.entries(DRAFTS)) {

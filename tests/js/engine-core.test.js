@@ -367,6 +367,8 @@ test('assignRoles: known roles kept, the most likely free roles for the rest, fi
   assert.equal(roles([null, { id: null, role: 'Top' }, { id: '', role: null }, { id: 'Nobody', role: 'Mid' },
     { id: 'A', role: 'Top' }, { id: 'B', role: 'Top' }]), 'A:Top B:Top');
   assert.deepEqual(plain(E.assignRoles([])), []);
+  // A role name the engine does not know is inferred instead.
+  assert.equal(roles([{ id: 'A', role: 'bottom' }]), 'A:Top?');
   assert.deepEqual(Object.keys(E.assignRoles([{ id: 'A', role: 'Top' }])[0]), ['id', 'role', 'inferred']);
 });
 

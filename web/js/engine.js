@@ -567,7 +567,8 @@ const Engine = (() => {
     const unknown = [];
     for (const s of slots || []) {
       if (!s || !s.id || !champ(s.id)) continue;
-      if (s.role) known.push({ id: s.id, role: s.role, inferred: false });
+      // A role name outside ROLES is treated as unknown rather than trusted into the role tables.
+      if (ROLES.includes(s.role)) known.push({ id: s.id, role: s.role, inferred: false });
       else unknown.push(s.id);
     }
     const free = ROLES.filter((role) => !known.some((m) => m.role === role));
