@@ -210,3 +210,23 @@ test('each champion is registered once and no sentence repeats across the knowle
   }
   assert.deepStrictEqual(repeated, []);
 });
+
+// Champions of the statistics without a curated profile: the engine estimates theirs and the
+// drawer says so. Each stays out until someone who knows the current kit writes it.
+const UNPROFILED = {
+  Shyvana: 'her patch 26.6 update changed the kit; the profile must follow the new kit',
+  Zaahen: 'released 2025; kit not known well enough to write truthfully',
+};
+
+test('every champion of the statistics has a profile, except the listed ones', () => {
+  const page = newPage();
+  page.load('js/data/stats.js');
+  const STATS = page.get('STATS');
+  const stats = Object.keys(STATS.champs);
+  const missing = stats.filter((id) => !Object.hasOwn(DB.champs, id));
+  assert.deepStrictEqual(missing, Object.keys(UNPROFILED).filter((id) => stats.includes(id)));
+  for (const id of Object.keys(UNPROFILED)) assert.ok(!Object.hasOwn(DB.champs, id), `${id} now has a profile: drop it from the list`);
+  const newChamps = new Set((files.find((f) => f.name === 'profiles-7.js') || { ids: [] }).ids);
+  const strays = Object.keys(DB.champs).filter((id) => !stats.includes(id) && !newChamps.has(id));
+  assert.deepStrictEqual(strays, [], 'profiles for champions the statistics do not hold');
+});
