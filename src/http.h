@@ -45,3 +45,6 @@ Response errorAnswer(int status, std::string_view message);
 // The JSON answer form (`writeJSON`): status 200, "application/json", `json` and a line feed.
 // `json` must already be compact JSON text from `jsonText` (json.h).
 Response jsonAnswer(std::string json);
+
+// Decodes %XX escapes of a request path ("+" stays "+"); none when an escape is malformed.
+std::optional<std::string> percentDecode(std::string_view text);

@@ -1,15 +1,332 @@
 #include "server.h"
 
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <deque>
+#include <thread>
+#include <vector>
+
 #include "hub.h"
+#include "platform/net.h"
+
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace bhttp = boost::beast::http;
+using tcp = net::ip::tcp;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto headerTimeout = 5s;
+constexpr auto pingEvery = 15s;
+constexpr size_t headerLimit = 64 * 1024;
+constexpr size_t bodyLimit = 1024 * 1024;
+
+bool isParseError(const beast::error_code& ec) {
+    return ec.category() == bhttp::make_error_code(bhttp::error::bad_target).category() &&
+           ec != bhttp::error::end_of_stream && ec != bhttp::error::partial_message;
+}
+
+}  // namespace
 
 struct Server::Impl {
     hub& h;
+    net::io_context ioc;
+    tcp::acceptor acceptor{ioc};
+    net::steady_timer retry{ioc};
+    Handler handler;
+    std::string error;
+    unsigned short port = 0;
+
+    explicit Impl(hub& hub_) : h(hub_) {}
+    void accept();
 };
 
-Server::Server(hub& h) : impl_(std::make_unique<Impl>(Impl{h})) {}
-Server::~Server() = default;
-std::string Server::listen(long long) { return "not built yet"; }
-unsigned short Server::port() const { return 0; }
-std::string Server::serve(Handler) { return "not built yet"; }
-void Server::stop() {}
-bool probeInstance(long long) { return false; }
+namespace {
+
+// One connection: reads requests one after the other, answers each through the handler, and
+// turns into an event stream when a route asks for one.
+class Session : public std::enable_shared_from_this<Session> {
+public:
+    Session(tcp::socket socket, Server::Impl& srv) : stream_(std::move(socket)), srv_(srv), ticker_(stream_.get_executor()) {}
+
+    ~Session() {
+        if (queue_) srv_.h.unsubscribe(queue_);
+    }
+
+    void run() {
+        net::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->readHeader(); });
+    }
+
+private:
+    beast::tcp_stream stream_;
+    Server::Impl& srv_;
+    beast::flat_buffer buffer_;
+    std::optional<bhttp::request_parser<bhttp::string_body>> parser_;
+    unsigned version_ = 11;
+    bool keepAlive_ = true;
+    bool head_ = false;
+
+    // Event stream state; touched only on this connection's strand.
+    net::steady_timer ticker_;
+    std::shared_ptr<StreamQueue> queue_;
+    std::deque<event> replay_;
+    bool pingDue_ = false;
+    bool writing_ = false;
+    bool headerSent_ = false;
+    bool ended_ = false;
+    bool chunked_ = true;
+    std::string wire_;
+    std::array<char, 256> sink_{};
+
+    void readHeader() {
+        parser_.emplace();
+        parser_->header_limit(headerLimit);
+        parser_->body_limit(bodyLimit);
+        stream_.expires_after(headerTimeout);
+        bhttp::async_read_header(stream_, buffer_, *parser_,
+                                 [self = shared_from_this()](beast::error_code ec, size_t) { self->onHeader(ec); });
+    }
+
+    void onHeader(beast::error_code ec) {
+        stream_.expires_never();
+        if (ec) return refuse(ec);
+        if (parser_->is_done()) return onRequest({});
+        bhttp::async_read(stream_, buffer_, *parser_,
+                          [self = shared_from_this()](beast::error_code ec, size_t) { self->onRequest(ec); });
+    }
+
+    // A request that cannot be read: a clear answer when it was malformed, else just close.
+    void refuse(beast::error_code ec) {
+        if (ec == bhttp::error::header_limit) return writeFinal(431, "request header fields too large");
+        if (ec == bhttp::error::body_limit) return writeFinal(413, "request body too large");
+        if (isParseError(ec)) return writeFinal(400, "malformed request");
+        close();
+    }
+
+    void writeFinal(int status, const char* message) {
+        keepAlive_ = false;
+        head_ = false;
+        write(errorAnswer(status, message));
+    }
+
+    void onRequest(beast::error_code ec) {
+        if (ec) return refuse(ec);
+        auto& msg = parser_->get();
+        version_ = msg.version();
+        keepAlive_ = msg.keep_alive();
+        head_ = msg.method() == bhttp::verb::head;
+
+        std::string_view target = msg.target();
+        if (target.empty() || target.front() != '/') return writeFinal(400, "malformed request target");
+        Request req;
+        req.method = std::string(msg.method_string());
+        auto q = target.find('?');
+        auto path = percentDecode(target.substr(0, q));
+        if (!path) return writeFinal(400, "malformed request path");
+        req.path = std::move(*path);
+        if (q != std::string_view::npos) req.rawQuery = std::string(target.substr(q + 1));
+        for (const auto& field : msg) req.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
+
+        Response res;
+        try {
+            res = srv_.handler(req);
+        } catch (const std::exception&) {
+            res = errorAnswer(500, "internal error");
+        }
+        if (res.eventStream) return serveSSE();
+        if (res.blocking) {
+            // Off the server's threads, so a slow League Client never holds up other requests.
+            std::thread([self = shared_from_this(), work = std::move(res.blocking)] {
+                Response done;
+                try {
+                    done = work();
+                } catch (const std::exception&) {
+                    done = errorAnswer(500, "internal error");
+                }
+                net::post(self->stream_.get_executor(), [self, done = std::move(done)]() mutable { self->write(std::move(done)); });
+            }).detach();
+            return;
+        }
+        write(std::move(res));
+    }
+
+    void write(Response res) {
+        auto msg = std::make_shared<bhttp::response<bhttp::string_body>>(static_cast<bhttp::status>(res.status), version_);
+        for (auto& [name, value] : res.headers) msg->insert(name, value);
+        bool bodyless = res.status == 204 || res.status == 304 || res.status < 200;
+        if (!bodyless) {
+            msg->content_length(res.body.size());
+            if (!head_) msg->body() = std::move(res.body);
+        }
+        msg->keep_alive(keepAlive_);
+        bhttp::async_write(stream_, *msg, [self = shared_from_this(), msg](beast::error_code ec, size_t) {
+            if (ec || !self->keepAlive_) return self->close();
+            self->readHeader();
+        });
+    }
+
+    void close() {
+        beast::error_code ignored;
+        stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        stream_.socket().close(ignored);
+    }
+
+    // The event stream ("/api/events"): register with the hub, replay, then events and pings
+    // until the client goes away.
+    void serveSSE() {
+        chunked_ = version_ >= 11;
+        std::vector<event> replay;
+        std::weak_ptr<Session> weak = weak_from_this();
+        queue_ = srv_.h.subscribe(
+            [weak] {
+                if (auto self = weak.lock()) net::post(self->stream_.get_executor(), [self] { self->pump(); });
+            },
+            replay);
+        replay_.assign(replay.begin(), replay.end());
+        armTicker(std::chrono::steady_clock::now() + pingEvery);
+        watchClose();
+        pump();
+    }
+
+    void armTicker(std::chrono::steady_clock::time_point at) {
+        ticker_.expires_at(at);
+        ticker_.async_wait([self = shared_from_this(), at](beast::error_code ec) {
+            if (ec || self->ended_) return;
+            self->pingDue_ = true;
+            self->pump();
+            self->armTicker(at + pingEvery);
+        });
+    }
+
+    // The client sends nothing more on an event stream; a read ends only when it goes away.
+    void watchClose() {
+        stream_.socket().async_read_some(net::buffer(sink_), [self = shared_from_this()](beast::error_code ec, size_t) {
+            if (ec) return self->endStream();
+            self->watchClose();
+        });
+    }
+
+    // Writes the next piece when none is in flight; each piece is flushed to the connection.
+    void pump() {
+        if (writing_ || ended_) return;
+        std::string piece;
+        event ev;
+        if (!replay_.empty()) {
+            ev = std::move(replay_.front());
+            replay_.pop_front();
+            piece = "event: " + ev.kind + "\ndata: " + *ev.data + "\n\n";
+        } else if (srv_.h.take(*queue_, ev)) {
+            piece = "event: " + ev.kind + "\ndata: " + *ev.data + "\n\n";
+        } else if (pingDue_) {
+            pingDue_ = false;
+            piece = ": ping\n\n";
+        } else {
+            return;
+        }
+        wire_.clear();
+        if (!headerSent_) {
+            headerSent_ = true;
+            wire_ = version_ >= 11 ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.0 200 OK\r\n";
+            wire_ += "Cache-Control: no-cache\r\nContent-Type: text/event-stream\r\n";
+            wire_ += chunked_ ? "Transfer-Encoding: chunked\r\n\r\n" : "Connection: close\r\n\r\n";
+        }
+        if (chunked_) {
+            char size[20];
+            std::snprintf(size, sizeof size, "%zx\r\n", piece.size());
+            wire_ += size;
+            wire_ += piece;
+            wire_ += "\r\n";
+        } else {
+            wire_ += piece;
+        }
+        writing_ = true;
+        net::async_write(stream_.socket(), net::buffer(wire_), [self = shared_from_this()](beast::error_code ec, size_t) {
+            self->writing_ = false;
+            if (ec) return self->endStream();
+            self->pump();
+        });
+    }
+
+    void endStream() {
+        if (ended_) return;
+        ended_ = true;
+        ticker_.cancel();
+        srv_.h.unsubscribe(queue_);
+        queue_.reset();
+        close();
+    }
+};
+
+}  // namespace
+
+void Server::Impl::accept() {
+    acceptor.async_accept(net::make_strand(ioc), [this](beast::error_code ec, tcp::socket socket) {
+        if (ec == net::error::operation_aborted || !acceptor.is_open()) return;
+        if (ec) {
+            if (ec == net::error::bad_descriptor) {
+                error = "accept: " + ec.message();
+                ioc.stop();
+                return;
+            }
+            // Out of descriptors and the like: wait a moment and go on.
+            retry.expires_after(100ms);
+            retry.async_wait([this](beast::error_code) { accept(); });
+            return;
+        }
+        socket.set_option(tcp::no_delay(true), ec);
+        std::make_shared<Session>(std::move(socket), *this)->run();
+        accept();
+    });
+}
+
+Server::Server(hub& h) : impl_(std::make_unique<Impl>(h)) {}
+
+Server::~Server() {
+    stop();
+}
+
+std::string Server::listen(long long port) {
+    std::string address = "127.0.0.1:" + std::to_string(port);
+    if (port < 0 || port > 65535) return "listen tcp " + address + ": invalid port";
+    beast::error_code ec;
+    auto& acc = impl_->acceptor;
+    if (acc.is_open()) acc.close(ec);
+    tcp::endpoint endpoint(net::ip::make_address_v4("127.0.0.1"), static_cast<unsigned short>(port));
+    acc.open(endpoint.protocol(), ec);
+    if (!ec) {
+        platform::makeListenerExclusive(static_cast<std::uintptr_t>(acc.native_handle()));
+        acc.bind(endpoint, ec);
+    }
+    if (!ec) acc.listen(net::socket_base::max_listen_connections, ec);
+    if (ec) {
+        beast::error_code ignored;
+        acc.close(ignored);
+        return "listen tcp " + address + ": " + ec.message();
+    }
+    impl_->port = acc.local_endpoint().port();
+    return "";
+}
+
+unsigned short Server::port() const {
+    return impl_->port;
+}
+
+std::string Server::serve(Handler handler) {
+    impl_->handler = std::move(handler);
+    impl_->accept();
+    // Event streams are idle most of the time; two threads keep a slow answer from stalling others.
+    std::thread helper([this] { impl_->ioc.run(); });
+    impl_->ioc.run();
+    helper.join();
+    return impl_->error;
+}
+
+void Server::stop() {
+    net::post(impl_->ioc, [impl = impl_.get()] {
+        beast::error_code ignored;
+        impl->acceptor.close(ignored);
+        impl->ioc.stop();
+    });
+}

@@ -27,8 +27,9 @@ public:
     std::string serve(Handler handler);
     void stop();
 
+    struct Impl;  // defined in server.cpp
+
 private:
-    struct Impl;
     std::unique_ptr<Impl> impl_;
 };
 
