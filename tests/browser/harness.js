@@ -76,6 +76,7 @@ async function setup({ width = 1440, height = 900 } = {}) {
 // Opens the page (with an optional fragment) in manual mode. Served by the desktop app, the page
 // enters live mode by itself at start; these tests then switch to the manual board like a user.
 async function openManual(page, base, hash = '') {
+  await page.goto('about:blank'); // a new fragment alone would not reload the page
   const status = page.waitForResponse(r => r.url().endsWith('/api/status'), { timeout: 5000 }).catch(() => null);
   await page.goto(base + hash);
   await status;

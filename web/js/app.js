@@ -465,14 +465,7 @@ function renderAdvisor() {
   const advice = $('#advice');
 
   if (S.tab === 'picks') {
-    const usePool = S.poolOnly && S.pool.size > 0;
-    const res = Engine.recommendWithOffMeta(draft, role, usePool ? { poolOnly: true } : {});
-    let recs = res.main;
-    let ideas = res.ideas;
-    if (S.ownedOnly && owned) {
-      recs = recs.filter(r => owned.has(r.id));
-      ideas = ideas.filter(r => owned.has(r.id));
-    }
+    const { recs, ideas } = pickList(draft, role);
     renderPreview(draft, role, recs);
     if (!open.includes(role) && open.length) {
       advice.innerHTML = `<p class="empty-hint">${role} is already filled. Pick another role above.</p>`;
@@ -504,6 +497,15 @@ function renderAdvisor() {
     advice.innerHTML = teamsHtml();
   }
   return { role, recs: [] };
+}
+
+// The advisor's pick list and off-meta ideas for a role, with the pool and owned filters.
+function pickList(draft, role) {
+  const usePool = S.poolOnly && S.pool.size > 0;
+  const res = Engine.recommendWithOffMeta(draft, role, usePool ? { poolOnly: true } : {});
+  const owned = ownedSet();
+  if (!(S.ownedOnly && owned)) return { recs: res.main, ideas: res.ideas };
+  return { recs: res.main.filter(r => owned.has(r.id)), ideas: res.ideas.filter(r => owned.has(r.id)) };
 }
 
 function renderPreview(draft, role, recs) {
@@ -682,11 +684,11 @@ function renderPool(advice) {
 
   let scores = null;
   if (S.sort === 'score') {
-    // Outside the "Picks" tab the advisor shows no pick list; rank by the advised role then,
-    // so "Best for role" means the same on every tab.
+    // Outside the "Picks" tab the advisor shows no pick list; rank by the advised role's pick
+    // list then, so "Best for role" means the same on every tab.
     let recs = advice.recs;
     if (role && role !== advice.role) recs = Engine.recommend(engineDraft(advisedSide()), role);
-    else if (S.tab !== 'picks') recs = Engine.recommend(engineDraft(advisedSide()), advice.role);
+    else if (S.tab !== 'picks') recs = pickList(engineDraft(advisedSide()), advice.role).recs;
     scores = new Map(recs.map(r => [r.id, r.score]));
   }
 
