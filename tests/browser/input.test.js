@@ -1,0 +1,204 @@
+// Mouse, keyboard, the shareable link and the CDN refresh in a real browser.
+'use strict';
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const { setup, openManual, shot } = require('./harness');
+
+let env;
+let page;
+
+before(async () => {
+  env = await setup();
+  page = await env.context.newPage();
+});
+after(async () => {
+  assert.deepEqual(env.errors, [], 'no uncaught errors on the page');
+  await env.close();
+});
+
+const state = () => page.evaluate(() => ({ step: S.step, picks: S.picks, bans: S.bans, seq: S.seq }));
+const hash = () => page.evaluate(() => location.hash);
+
+test('a whole ranked draft played with the mouse', async () => {
+  await openManual(page, env.base);
+  const historyLength = await page.evaluate(() => history.length);
+  // Bans: five from the advisor's Ban buttons, five from grid tiles.
+  for (let i = 0; i < 10; i++) {
+    if (i % 2 === 0) {
+      await page.click('#advice > .rec >> nth=0 >> [data-act]');
+    } else {
+      const id = await page.$eval('#grid .champ:not(.taken)', el => el.dataset.champ);
+      await page.click(`[data-champ="${id}"]`);
+    }
+  }
+  let s = await state();
+  assert.deepEqual([s.step, s.bans.blue.length, s.bans.red.length], [10, 5, 5]);
+  assert.match(await hash(), /^#ranked\.10\.,,,,\.,,,,\.\w+(,\w+){4}\.\w+(,\w+){4}$/);
+  assert.equal(await page.evaluate(() => history.length), historyLength, 'the link is replaced, not pushed');
+
+  // B1: the role chosen with the advisor's chips is the hint of its Pick button.
+  await page.click('[data-role-pick="Jungle"]');
+  const jungler = await page.$eval('#advice > .rec [data-act]', b => b.dataset.act);
+  await page.click('#advice > .rec >> nth=0 >> [data-act]');
+  assert.equal((await state()).picks.blue[1], jungler);
+  // R1: a targeted slot takes the next champion clicked in the grid, whatever it usually plays.
+  await page.click('#rows .slot.red >> nth=3');
+  assert.match(await page.getAttribute('#rows .slot.red >> nth=3', 'class'), /target/);
+  assert.deepEqual(await page.$$eval('#role-pick .chip.active', els => els.map(el => el.textContent)), ['ADC']);
+  const offRole = await page.evaluate(() => catalogue().find(id => !allTaken().has(id) && !Engine.viableRoles(Engine.champs[id]).includes('ADC')));
+  await page.click(`[data-champ="${offRole}"]`);
+  assert.equal((await state()).picks.red[3], offRole);
+  // The rest from the Pick buttons, each into its advised role.
+  for (let guard = 0; guard < 12 && (await state()).step < 20; guard++) await page.click('#advice > .rec >> nth=0 >> [data-act]');
+  s = await state();
+  assert.equal(s.picks.blue.every(Boolean) && s.picks.red.every(Boolean), true);
+  assert.equal(await page.textContent('#turnbar .turn-now'), 'Draft complete');
+  assert.equal(await hash(), `#ranked.20.${s.picks.blue.join(',')}.${s.picks.red.join(',')}.${s.bans.blue.join(',')}.${s.bans.red.join(',')}`);
+  await shot(page, 'draft-played');
+
+  // Complete: a grid tile opens the drawer instead of picking.
+  const free = await page.$eval('#grid .champ:not(.taken)', el => el.dataset.champ);
+  await page.click(`[data-champ="${free}"]`);
+  assert.equal(await page.isVisible('#drawer'), true);
+  assert.equal(await page.$('#drawer-body [data-act]'), null);
+  await page.click('#drawer-close');
+});
+
+test('dragging swaps picks within a side or moves one to an empty role, and undoes', async () => {
+  await openManual(page, env.base, '#free.0.Aatrox,,Ahri,,.Garen,,,,..');
+  const before = await state();
+  await page.dragAndDrop('#rows .slot.blue >> nth=0', '#rows .slot.blue >> nth=2');
+  assert.deepEqual((await state()).picks.blue, ['Ahri', null, 'Aatrox', null, null]);
+  await page.dragAndDrop('#rows .slot.blue >> nth=2', '#rows .slot.blue >> nth=4');
+  assert.deepEqual((await state()).picks.blue, ['Ahri', null, null, null, 'Aatrox']);
+  const history = await page.evaluate(() => S.history.length);
+  await page.dragAndDrop('#rows .slot.blue >> nth=0', '#rows .slot.red >> nth=1');
+  assert.deepEqual(await page.evaluate(() => [S.picks.blue[0], S.picks.red[1], S.history.length]), ['Ahri', null, history]);
+  assert.equal(await page.$('.drag-over'), null);
+  await page.keyboard.press('Control+z');
+  await page.keyboard.press('Control+z');
+  assert.deepEqual(await state(), before);
+});
+
+test('keys: Escape even in the search box, "/" to search, Ctrl+Z outside text fields', async () => {
+  await openManual(page, env.base);
+  await page.click('#advice > .rec >> nth=0 >> [data-act]');
+  await page.keyboard.press('/');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'search');
+  await page.keyboard.type('a/');
+  assert.equal(await page.inputValue('#search'), 'a/', '"/" typed in the search box is typed');
+  await page.keyboard.press('Control+z');
+  assert.equal((await state()).bans.blue.length, 1, 'Ctrl+Z in the search box is left to the field');
+  await page.evaluate(() => openDrawer('Ahri'));
+  await page.focus('#search');
+  await page.keyboard.press('Escape');
+  assert.equal(await page.isHidden('#drawer'), true);
+  await page.click('#rows .slot.blue >> nth=0');
+  assert.deepEqual(await page.evaluate(() => S.target), { side: 'blue', index: 0 });
+  await page.keyboard.press('Escape');
+  assert.equal(await page.evaluate(() => S.target), null);
+  await page.click('#rows .slot.blue >> nth=0');
+  await page.click('#rows .slot.blue >> nth=0');
+  assert.equal(await page.evaluate(() => S.target), null, 'clicking the targeted slot again clears it');
+
+  await page.click('.brand');
+  await page.keyboard.press('Control+z');
+  assert.deepEqual([(await state()).bans.blue, await hash()], [[], ''], 'undo back to an empty board drops the fragment');
+});
+
+test('the shareable link: malformed links are ignored, unknown ids dropped', async () => {
+  const empty = { step: 0, seq: 'ranked', picks: { blue: [null, null, null, null, null], red: [null, null, null, null, null] }, bans: { blue: [], red: [] } };
+  // [case, fragment, expected state or a check]
+  const cases = [
+    ['seven fields', '#ranked.4.Aatrox,,,,.,,,,.Zed.Lux.x', empty],
+    ['an unknown order', '#blind.4.Aatrox,,,,.,,,,.Zed.Lux', empty],
+    ['a broken percent sequence', '#ranked.4.Aatrox%E0%A4%A,,,,.,,,,.Zed.Lux', empty],
+    ['unknown ids dropped', '#tournament.3.Aatrox,Nobody,Ahri,,.constructor,,,,.Zed,Nope,Lux.', {
+      step: 3, seq: 'tournament', picks: { blue: ['Aatrox', null, 'Ahri', null, null], red: [null, null, null, null, null] }, bans: { blue: ['Zed', 'Lux'], red: [] },
+    }],
+    ['six bans, six picks and a step with trailing letters', '#free.4x.A,B,C,D,E,Aatrox.,,,,.Zed,Lux,Ahri,Yasuo,Yone,Garen.', {
+      step: 4, seq: 'free', picks: { blue: [null, null, null, null, null], red: [null, null, null, null, null] }, bans: { blue: ['Zed', 'Lux', 'Ahri', 'Yasuo', 'Yone'], red: [] },
+    }],
+    ['percent-encoded and a negative step', '#ranked.-3.Aatrox%2C%2C%2C%2C.,,,,..', {
+      step: 0, seq: 'ranked', picks: { blue: ['Aatrox', null, null, null, null], red: [null, null, null, null, null] }, bans: { blue: [], red: [] },
+    }],
+  ];
+  for (const [name, fragment, want] of cases) {
+    await openManual(page, env.base, fragment);
+    assert.deepEqual(await state(), want, name);
+  }
+  // A step past the end shows a complete draft and is kept when the link is written again.
+  await openManual(page, env.base, '#ranked.99.Aatrox,,,,.,,,,..');
+  assert.equal(await page.textContent('#turnbar .turn-now'), 'Draft complete');
+  await page.click('#rows .slot.blue [data-clear]');
+  assert.equal(await hash(), '', 'an empty board has no fragment');
+  await page.click('#undo');
+  assert.equal(await hash(), '#ranked.99.Aatrox,,,,.,,,,..');
+});
+
+test('the CDN refresh: same version, a newer one with a new champion, a failure', async () => {
+  const version = await (async () => { await openManual(page, env.base); return page.evaluate(() => STATS.ddragon); })();
+  const seen = [];
+  const answer = (versions, list) => async route => {
+    const url = route.request().url();
+    seen.push(url.replace(/^https:\/\/[^/]+/, ''));
+    if (url.endsWith('/api/versions.json')) return versions ? route.fulfill({ json: versions }) : route.fulfill({ status: 500, body: 'down' });
+    if (url.endsWith('/champion.json') && list) return route.fulfill({ json: list });
+    return route.abort();
+  };
+  const openWith = async handler => {
+    seen.length = 0;
+    const p = await env.context.newPage();
+    await p.route('https://ddragon.leagueoflegends.com/**', handler);
+    await openManual(p, env.base);
+    await p.waitForFunction(() => document.readyState === 'complete');
+    await p.evaluate(() => new Promise(r => setTimeout(r, 300)));
+    return p;
+  };
+
+  let p = await openWith(answer([version, '1.0.0']));
+  assert.deepEqual(seen.filter(u => !u.includes('/img/')), ['/api/versions.json'], 'no champion list for the same version');
+  const count = await p.evaluate(() => catalogue().length);
+  await p.close();
+
+  const list = { data: {
+    Aatrox: { key: '266', name: 'Aatrox', title: 'the Darkin Blade', tags: ['Fighter'], info: { attack: 8, defense: 4, magic: 3 } },
+    Newchamp: { key: '9001', name: 'Newchamp', title: 'the latest', tags: ['Mage', 'Support'], info: { attack: 2, defense: 4, magic: 8 } },
+    'Bad<id>': { key: '9002', name: 'Bad', title: '', tags: [], info: {} },
+  } };
+  p = await openWith(answer(['99.1.1', version], list));
+  await p.waitForFunction(() => Engine.champs.Newchamp && document.querySelector('[data-champ="Newchamp"]'));
+  assert.deepEqual(seen.filter(u => !u.includes('/img/')), ['/api/versions.json', '/cdn/99.1.1/data/en_US/champion.json']);
+  assert.equal(await p.evaluate(() => catalogue().length), count + 1);
+  assert.match(await p.textContent('#patch'), new RegExp(`· ${count + 1} champions$`));
+  assert.match(await p.evaluate(() => portrait('Newchamp')), /src="https:\/\/ddragon\.leagueoflegends\.com\/cdn\/99\.1\.1\/img\/champion\/Newchamp\.png"/);
+  await p.click('[data-champ="Newchamp"]', { button: 'right' });
+  assert.match(await p.textContent('#drawer-body'), /New champion: this profile is estimated from Riot's tags/);
+  await p.close();
+
+  p = await openWith(answer(null));
+  assert.deepEqual(await p.evaluate(() => [ddVersion, catalogue().length]), [version, count]);
+  await p.close();
+});
+
+test('the preview follows the pointer over the grid without redrawing the page', async () => {
+  await openManual(page, env.base, '#ranked.12.Aatrox,,,,.,Zed,,,.Yasuo,Yone,Darius,Garen,Teemo.Lux,Jinx,Thresh,LeeSin,Vayne');
+  await page.evaluate(() => {
+    window.redraws = 0;
+    const full = render;
+    render = () => { window.redraws++; full(); };
+    document.querySelector('#grid').firstElementChild.dataset.kept = 'yes';
+  });
+  for (const id of ['Ornn', 'Malphite', 'Ahri']) {
+    await page.hover(`[data-champ="${id}"]`);
+    await page.waitForFunction(name => !document.querySelector('#preview').hidden && document.querySelector('#preview').textContent.includes(name), id);
+  }
+  const card = await page.textContent('#preview');
+  assert.match(card, /Preview · Top/);
+  assert.match(card, /Ahri/);
+  assert.match(card, /Off-meta Top pick: |Outside the top picks for Top\.|Ranks #\d+ of \d+ for Top\.|Top \d pick for Top/);
+  await shot(page, 'preview');
+  await page.hover('#advice');
+  await page.waitForFunction(() => document.querySelector('#preview').hidden);
+  assert.deepEqual(await page.evaluate(() => [window.redraws, document.querySelector('#grid').firstElementChild.dataset.kept, S.previewId]), [0, 'yes', null]);
+});
