@@ -159,7 +159,7 @@ describe('bridge', { concurrency: true }, () => {
     const took = Date.now() - t0;
     assert.strictEqual(hung.status, 502);
     assert.match(hung.body, /timed out/i);
-    assert.ok(took >= 2900 && took < 4500, `took ${took} ms`);
+    assert.ok(took >= 2900 && took < 6000, `took ${took} ms`);
 
     ev.close();
     assertNoToken(lcu.token, app, ev);

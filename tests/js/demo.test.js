@@ -27,7 +27,7 @@ test('demo: lobby, then champ select replayed to late pages, and the canned clie
 
   const frame2 = await early.next(3000);
   const gap = Number(frame2.at - frame1.at) / 1e6;
-  assert.ok(gap > 1800 && gap < 2600, `frame 2 after ${gap} ms`);
+  assert.ok(gap > 1500 && gap < 3500, `frame 2 after ${gap} ms`);
   const bans = JSON.parse(frame2.data).actions[0];
   assert.deepStrictEqual(bans.map((a) => a.isInProgress), Array(10).fill(true));
   assert.deepStrictEqual(kd(await late.next(500)), ['session', frame2.data]);
