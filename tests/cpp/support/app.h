@@ -30,6 +30,7 @@ public:
     std::optional<int> exited(std::chrono::milliseconds timeout);
 
     unsigned short port = 0;
+    pid_t pid() const { return pid_; }
 
 private:
     pid_t pid_ = -1;
