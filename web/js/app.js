@@ -75,13 +75,6 @@ let previewFrame = 0;
 // ───────────────────────────── Queries ─────────────────────────────
 
 const $ = sel => document.querySelector(sel);
-// Replaces a container's markup only when it changed: an unchanged view costs no layout.
-const shownHtml = new WeakMap();
-function setHtml(el, html) {
-  if (shownHtml.get(el) === html) return;
-  shownHtml.set(el, html);
-  el.innerHTML = html;
-}
 const C = id => (id && Object.hasOwn(Engine.champs, id) ? Engine.champs[id] : null);
 const catalogue = () => Object.keys(Engine.champs);
 const nameOf = id => (C(id) ? C(id).name : String(id));
@@ -714,17 +707,31 @@ function renderPool(advice) {
     list.sort(byName);
   }
 
-  setHtml($('#grid'), list.length
-    ? list.map(id => {
-      const c = C(id);
-      const viable = Engine.viableRoles(c);
-      const title = `${esc(c.name)} · ${viable.length ? viable.join('/') : 'no main role'} · ${esc(c.cls)}`;
-      const score = scores && scores.has(id) ? `<span class="sc">${Math.round(scores.get(id))}</span>` : '';
-      return `<button class="champ${taken.has(id) ? ' taken' : ''}${banned.has(id) ? ' banned' : ''}" data-champ="${esc(id)}" title="${title}">` +
-        `${portrait(id)}${tierBadge(id, role || viable[0])}${S.pool.has(id) ? '<span class="star">★</span>' : ''}${score}` +
-        `<span class="lbl">${esc(c.name)}</span></button>`;
-    }).join('')
-    : '<p class="empty-hint">No champion matches.</p>');
+  const tiles = list.map(id => {
+    const c = C(id);
+    const viable = Engine.viableRoles(c);
+    const title = `${esc(c.name)} · ${viable.length ? viable.join('/') : 'no main role'} · ${esc(c.cls)}`;
+    const score = scores && scores.has(id) ? `<span class="sc">${Math.round(scores.get(id))}</span>` : '';
+    return `<button class="champ${taken.has(id) ? ' taken' : ''}${banned.has(id) ? ' banned' : ''}" data-champ="${esc(id)}" title="${title}">` +
+      `${portrait(id)}${tierBadge(id, role || viable[0])}${S.pool.has(id) ? '<span class="star">★</span>' : ''}${score}` +
+      `<span class="lbl">${esc(c.name)}</span></button>`;
+  });
+  setTiles($('#grid'), list, tiles);
+}
+
+// A pick or ban changes one or two tiles of an unchanged list: replace only those, since
+// parsing and laying out every tile again would cost a display frame by itself.
+let shownTiles = null;
+function setTiles(grid, ids, tiles) {
+  const prev = shownTiles;
+  shownTiles = { ids: ids.join(','), tiles };
+  if (prev && prev.ids === shownTiles.ids && ids.length && grid.children.length === ids.length) {
+    tiles.forEach((html, i) => {
+      if (html !== prev.tiles[i]) grid.children[i].outerHTML = html;
+    });
+    return;
+  }
+  grid.innerHTML = tiles.length ? tiles.join('') : '<p class="empty-hint">No champion matches.</p>';
 }
 
 function searchText(c) {
