@@ -20,6 +20,18 @@ static double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// CPU time the process has run so far (all threads), from the scheduler's own accounting.
+static double cpuMs(pid_t pid) {
+    double total = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+        std::ifstream in(task.path() / "schedstat");
+        double ns = 0;
+        in >> ns;
+        total += ns / 1e6;
+    }
+    return total;
+}
+
 static long rssKiB(pid_t pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(in, line);)
@@ -32,17 +44,20 @@ int main() {
     const std::map<std::string, std::optional<std::string>> env = {{"PATH", noBrowser.path.string()},
                                                                    {"LOL_LOCKFILE", "/nonexistent/lockfile"}};
     // 1, 2: process start to the first answered /api/status; resident memory then.
-    std::vector<double> startMs, rss;
+    std::vector<double> startMs, startCpuMs, rss;
     for (int run = 0; run < 20; ++run) {
         auto t0 = Clock::now();
         App app({"-no-window", "-demo", "-port", "0"}, env);
         if (!app.started()) return 1;
         while (request(app.port, "GET", "/api/status").status != 200) {}
         startMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        startCpuMs.push_back(cpuMs(app.pid()));
         std::this_thread::sleep_for(300ms);
         rss.push_back(rssKiB(app.pid()) / 1024.0);
     }
-    std::printf("start to first /api/status: median %.1f ms (20 runs)\n", median(startMs));
+    std::printf("start to first /api/status: median %.1f ms, fastest %.1f ms (20 runs)\n", median(startMs),
+                *std::min_element(startMs.begin(), startMs.end()));
+    std::printf("CPU time of the process up to that answer: median %.1f ms\n", median(startCpuMs));
     std::printf("resident memory after start: median %.1f MB\n", median(rss));
 
     // 3: publish to receipt on 50 open streams, in-process.
