@@ -1046,7 +1046,10 @@ const slotRef = ref => {
   const index = Number(i);
   return SIDES.includes(side) && Number.isInteger(index) && index >= 0 && index < 5 ? { side, index } : null;
 };
-const closest = (node, sel) => (node && node.closest ? node.closest(sel) : node && node.parentElement ? node.parentElement.closest(sel) : null);
+const closest = (node, sel) => {
+  const el = node instanceof Element ? node : node && node.parentElement;
+  return el ? el.closest(sel) : null;
+};
 
 function onClick(e) {
   const el = closest(e.target, 'button, [data-target], [data-info]');
