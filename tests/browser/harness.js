@@ -13,12 +13,12 @@ const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
 // The static-data CDN is unreachable here; tests that need it answer its requests themselves.
 const CDN = 'https://ddragon.leagueoflegends.com/**';
 
-// Starts `lol-qorv -no-window -port 0` and reads the page address from its start-up log line.
-// QORV_URL points the tests at a page that is already being served instead.
-function startServer() {
-  if (process.env.QORV_URL) return Promise.resolve({ base: process.env.QORV_URL, stop: async () => {} });
+// Starts `lol-qorv -no-window -port 0` (plus `args`) and reads the page address from its start-up
+// log line. QORV_URL points the tests at a page that is already being served instead.
+function startServer(args = []) {
+  if (process.env.QORV_URL && !args.length) return Promise.resolve({ base: process.env.QORV_URL, stop: async () => {} });
   return new Promise((resolve, reject) => {
-    const proc = spawn(EXE, ['-no-window', '-port', '0'], { stdio: ['ignore', 'ignore', 'pipe'] });
+    const proc = spawn(process.env.QORV_EXE || EXE, ['-no-window', '-port', '0', ...args], { stdio: ['ignore', 'ignore', 'pipe'] });
     let log = '';
     const timer = setTimeout(() => fail(new Error(`no start-up line from ${EXE} within 10 s:\n${log}`)), 10000);
     function fail(err) {
@@ -48,8 +48,8 @@ function startServer() {
 }
 
 // One server, one browser and one context for a test file.
-async function setup({ width = 1440, height = 900 } = {}) {
-  const server = await startServer();
+async function setup({ width = 1440, height = 900, args = [] } = {}) {
+  const server = await startServer(args);
   const browser = await chromium.launch({
     executablePath: CHROMIUM,
     headless: true,
