@@ -38,6 +38,24 @@ std::optional<std::vector<std::string>> recorded(const fs::path& records, const 
     return std::nullopt;
 }
 
+// Children of `pid` that ended but were never waited for.
+int zombieChildren(pid_t pid) {
+    int zombies = 0;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        std::ifstream in(entry.path() / "stat");
+        std::string stat;
+        if (!std::getline(in, stat)) continue;
+        auto close = stat.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream rest(stat.substr(close + 2));
+        char state = 0;
+        pid_t parent = 0;
+        rest >> state >> parent;
+        if (parent == pid && state == 'Z') ++zombies;
+    }
+    return zombies;
+}
+
 struct Folders {
     TempDir tmp;
     fs::path bin1 = tmp.path / "bin1", bin2 = tmp.path / "bin2", records = tmp.path / "records";
@@ -72,7 +90,8 @@ TEST(Window, FirstStartableCandidateGetsTheSixArguments) {
     auto args = recorded(s.records, "google-chrome", 5s);
     ASSERT_TRUE(args) << app.log();
     EXPECT_EQ(*args, sixArguments(app.port, (s.tmp.path / "cache" / "lol-qorv" / "browser").string()));
-    std::this_thread::sleep_for(200ms);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_EQ(zombieChildren(app.pid()), 0);  // the browser script has ended and was reaped
     EXPECT_FALSE(fs::exists(s.records / "brave-browser.args"));
     EXPECT_FALSE(fs::exists(s.records / "xdg-open.args"));
     EXPECT_EQ(app.log().find("in your browser"), std::string::npos);
