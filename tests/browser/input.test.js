@@ -91,8 +91,11 @@ test('keys: Escape even in the search box, "/" to search, Ctrl+Z outside text fi
   assert.equal((await state()).bans.blue.length, 1, 'Ctrl+Z in the search box is left to the field');
   await page.evaluate(() => openDrawer('Ahri'));
   await page.focus('#search');
+  const typed = await page.inputValue('#search');
   await page.keyboard.press('Escape');
   assert.equal(await page.isHidden('#drawer'), true);
+  assert.equal(await page.inputValue('#search'), typed, 'the Escape that closed the drawer leaves the search text');
+  assert.notEqual(typed, '');
   await page.click('#rows .slot.blue >> nth=0');
   assert.deepEqual(await page.evaluate(() => S.target), { side: 'blue', index: 0 });
   await page.keyboard.press('Escape');

@@ -1190,8 +1190,12 @@ function onDrop(e) {
 
 function onKey(e) {
   if (e.key === 'Escape') {
-    if (S.drawerId) closeDrawer();
-    else if (S.target) {
+    // Consumed here, Escape must not also clear the search box.
+    if (S.drawerId) {
+      e.preventDefault();
+      closeDrawer();
+    } else if (S.target) {
+      e.preventDefault();
       S.target = null;
       render();
     }
