@@ -1,7 +1,12 @@
 // The window opener of the real executable, with fake browsers on the search path that record
 // their arguments.
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -141,6 +146,35 @@ TEST(Window, ProfileFolderFallbacks) {
         ASSERT_TRUE(args && args->size() == 6) << app.log();
         EXPECT_EQ((*args)[1], "--user-data-dir=" + c.profile);
     }
+}
+
+// A browser outlives the app that started it; it must not keep the app's port bound.
+TEST(Window, BrowserDoesNotInheritTheListener) {
+    Folders s;
+    fs::path pidFile = s.records / "browser.pid";
+    std::ofstream(s.bin1 / "chromium") << "#!/bin/sh\necho $$ > '" << pidFile.string() << "'\nexec /bin/sleep 30\n";
+    fs::permissions(s.bin1 / "chromium", fs::perms::owner_all);
+    App app({"-demo", "-stay", "-port", "0"}, {{"PATH", s.path()}});
+    ASSERT_TRUE(app.started()) << app.log();
+    auto end = std::chrono::steady_clock::now() + 5s;
+    while (!fs::exists(pidFile) && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
+    std::this_thread::sleep_for(100ms);
+    pid_t browser = 0;
+    std::ifstream(pidFile) >> browser;
+    ASSERT_GT(browser, 0);
+
+    ::kill(app.pid(), SIGKILL);
+    ASSERT_TRUE(app.exited(2s));
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(app.port);
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0) << "port still held by the browser";
+    ::close(fd);
+    ::kill(browser, SIGKILL);
 }
 
 }  // namespace
