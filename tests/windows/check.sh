@@ -60,6 +60,9 @@ ended() {
 }
 
 for f in "$exe" "$tests_exe"; do [ -f "$f" ] || { echo "missing $f (build with scripts/build-dist.sh)"; exit 1; }; done
+# What ships is the stripped file (scripts/build-dist.sh); stripping again changes nothing.
+x86_64-w64-mingw32-strip -o "$work/lol-qorv.exe" "$exe" || exit 1
+exe=$work/lol-qorv.exe
 
 # --- the file itself
 headers=$($objdump -p "$exe")
