@@ -6,16 +6,48 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
+#include <string_view>
 
 namespace lcu {
 
 namespace {
 
-// Compiled once at start; the first match in the text counts.
-const std::regex portPattern(R"(--app-port=["]?(\d+))");
-const std::regex tokenPattern(R"(--remoting-auth-token=["]?([\w-]+))");
-const std::regex installPattern(R"(--install-directory=["]?([^"]+?)["]?(?:\s--|$))");
+// The three patterns, scanned by hand: std::regex recurses once per character matched, so a long
+// enough command line (a few thousand characters on a 1 MB thread stack) would overflow the stack.
+// Each gives the first match in the text, like a regular-expression search for
+//   --app-port="?(\d+)   --remoting-auth-token="?([\w-]+)   --install-directory="?([^"]+?)"?(?:\s--|$)
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isWord(char c) { return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-'; }
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// The first run of `accepted` characters after `key` and an optional quote; empty when none.
+template <class Pred>
+std::string valueAfter(std::string_view text, std::string_view key, Pred accepted) {
+    for (size_t at = text.find(key); at != std::string_view::npos; at = text.find(key, at + 1)) {
+        size_t b = at + key.size();
+        if (b < text.size() && text[b] == '"') ++b;
+        size_t e = b;
+        while (e < text.size() && accepted(text[e])) ++e;
+        if (e > b) return std::string(text.substr(b, e - b));
+    }
+    return "";
+}
+
+// The install folder: the shortest quote-free run that is followed by an optional quote and then
+// by a blank and "--", or by the end of the text.
+std::string installValue(std::string_view text) {
+    constexpr std::string_view key = "--install-directory=";
+    for (size_t at = text.find(key); at != std::string_view::npos; at = text.find(key, at + 1)) {
+        size_t b = at + key.size();
+        if (b < text.size() && text[b] == '"') ++b;
+        for (size_t e = b + 1; e <= text.size() && text[e - 1] != '"'; ++e) {
+            size_t t = e < text.size() && text[e] == '"' ? e + 1 : e;
+            if (t == text.size() || (isSpace(text[t]) && text.substr(t + 1, 2) == "--")) return std::string(text.substr(b, e - b));
+        }
+    }
+    return "";
+}
 
 std::string trim(const std::string& s) {
     const char* ws = " \t\r\n\v\f";
@@ -70,17 +102,16 @@ std::vector<std::string> defaultLockfiles() {
 }
 
 bool credsFromCommandLine(const std::string& text, creds& out) {
-    std::smatch port, token;
-    if (!std::regex_search(text, port, portPattern) || !std::regex_search(text, token, tokenPattern)) return false;
-    out.port = port[1].str();
-    out.token = token[1].str();
+    std::string port = valueAfter(text, "--app-port=", isDigit);
+    std::string token = valueAfter(text, "--remoting-auth-token=", isWord);
+    if (port.empty() || token.empty()) return false;
+    out.port = std::move(port);
+    out.token = std::move(token);
     return true;
 }
 
 std::string installDirectory(const std::string& text) {
-    std::smatch m;
-    if (!std::regex_search(text, m, installPattern)) return "";
-    return trim(m[1].str());
+    return trim(installValue(text));
 }
 
 std::vector<creds> candidatesFrom(const std::string& lockfile, bool useCommandLine,

@@ -1,6 +1,8 @@
 // Lockfiles, command-line patterns, candidate order and connect against real HTTPS stand-ins.
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <fstream>
 #include <random>
 
@@ -110,6 +112,44 @@ TEST(CommandLine, Patterns) {
     EXPECT_EQ(lcu::installDirectory(R"(x "--install-directory=C:\Riot Games\LoL" --app-name=x)"), R"(C:\Riot Games\LoL)");
     EXPECT_EQ(lcu::installDirectory("x --install-directory=D:/lol --app-port=1"), "D:/lol");
     EXPECT_EQ(lcu::installDirectory("x --app-port=1"), "");
+}
+
+// Command lines come from another program and may be as long as Windows allows (32767 characters);
+// reading one must not exhaust a thread's stack (1 MB by default on Windows). A pattern engine that
+// recursed per character overflowed here.
+TEST(CommandLine, LongestCommandLineOnASmallStack) {
+    std::string filler(32767 - 200, 'a');
+    const std::string texts[] = {
+        "--app-port=1 --remoting-auth-token=" + filler,
+        "--app-port=" + std::string(32000, '7') + " --remoting-auth-token=t",
+        "x.exe --install-directory=C:/" + filler,
+        "x.exe \"--install-directory=C:/" + std::string(16000, 'b') + " " + std::string(16000, 'c') + "\" --app-port=1",
+    };
+    struct Result {
+        const std::string* texts;
+        bool creds[4];
+        std::string dirs[4];
+    } r{texts, {}, {}};
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, 1 << 20);
+    pthread_t thread;
+    auto run = [](void* arg) -> void* {
+        auto* r = static_cast<Result*>(arg);
+        for (int i = 0; i < 4; ++i) {
+            creds c;
+            r->creds[i] = lcu::credsFromCommandLine(r->texts[i], c);
+            r->dirs[i] = lcu::installDirectory(r->texts[i]);
+        }
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attr, run, &r), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
+    EXPECT_TRUE(r.creds[0]);
+    EXPECT_TRUE(r.creds[1]);
+    EXPECT_EQ(r.dirs[2], "C:/" + filler);
+    EXPECT_EQ(r.dirs[3], "C:/" + std::string(16000, 'b') + " " + std::string(16000, 'c'));
 }
 
 TEST(Candidates, Order) {
