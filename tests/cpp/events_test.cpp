@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "hub.h"
+#include "json.h"
 #include "routes.h"
 #include "server.h"
 #include "support/app.h"
@@ -44,6 +45,14 @@ protected:
     unsigned short port = 0;
     std::thread serving;
 };
+
+TEST(Payloads, CompactSortedAndEscaped) {
+    EXPECT_EQ(jsonText({{"b", "</script><b>&amp;"}, {"a", {1, true, nullptr}}}),
+              R"({"a":[1,true,null],"b":"\u003c/script\u003e\u003cb\u003e\u0026amp;"})");
+    EXPECT_EQ(statusPayload(true, "ChampSelect", "Tom & <Jerry>#EUW"),
+              R"({"connected":true,"phase":"ChampSelect","summoner":"Tom \u0026 \u003cJerry\u003e#EUW"})");
+    EXPECT_EQ(statusPayload(false, "", ""), R"({"connected":false,"phase":"","summoner":""})");
+}
 
 TEST_F(Events, ReplayThenLiveEventsInWireFormat) {
     h.publish("session", R"({"old":1})");
