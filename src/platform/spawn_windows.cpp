@@ -152,18 +152,37 @@ RunOutput runHidden(const std::wstring& program, const std::vector<std::wstring>
     HANDLE nulIn = openNul(GENERIC_READ);
     HANDLE nulErr = openNul(GENERIC_WRITE);
 
-    STARTUPINFOW si{};
-    si.cb = sizeof si;
-    si.dwFlags = STARTF_USESHOWWINDOW | STARTF_USESTDHANDLES;
-    si.wShowWindow = SW_HIDE;
-    si.hStdInput = nulIn;
-    si.hStdOutput = writeEnd;
-    si.hStdError = nulErr;
+    STARTUPINFOEXW si{};
+    si.StartupInfo.cb = sizeof si;
+    si.StartupInfo.dwFlags = STARTF_USESHOWWINDOW | STARTF_USESTDHANDLES;
+    si.StartupInfo.wShowWindow = SW_HIDE;
+    si.StartupInfo.hStdInput = nulIn;
+    si.StartupInfo.hStdOutput = writeEnd;
+    si.StartupInfo.hStdError = nulErr;
+    // Sockets are inheritable on Windows: without this list the child would also inherit the
+    // listener and every open connection, and keep the port bound after this process ended.
+    HANDLE inherit[] = {nulIn, writeEnd, nulErr};
+    SIZE_T attrSize = 0;
+    InitializeProcThreadAttributeList(nullptr, 1, 0, &attrSize);
+    std::vector<char> attrs(attrSize);
+    auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(attrs.data());
+    DWORD flags = CREATE_NO_WINDOW;
+    if (nulIn != INVALID_HANDLE_VALUE && nulErr != INVALID_HANDLE_VALUE &&
+        InitializeProcThreadAttributeList(list, 1, 0, &attrSize)) {
+        if (UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, inherit, sizeof inherit, nullptr,
+                                      nullptr)) {
+            si.lpAttributeList = list;
+            flags |= EXTENDED_STARTUPINFO_PRESENT;
+        } else {
+            DeleteProcThreadAttributeList(list);
+        }
+    }
     PROCESS_INFORMATION pi{};
     std::wstring line = commandLine(path, args);
-    BOOL started = CreateProcessW(path.c_str(), line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
-                                  nullptr, &si, &pi);
+    BOOL started = CreateProcessW(path.c_str(), line.data(), nullptr, nullptr, TRUE, flags, nullptr, nullptr,
+                                  &si.StartupInfo, &pi);
     if (!started) r.error = lastError(("exec: " + narrow(program)).c_str());
+    if (si.lpAttributeList) DeleteProcThreadAttributeList(list);
     // The parent's copy of the write end must go, or reading never sees the end of the output.
     CloseHandle(writeEnd);
     if (nulIn != INVALID_HANDLE_VALUE) CloseHandle(nulIn);

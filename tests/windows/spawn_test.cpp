@@ -1,7 +1,9 @@
 // Starting programs on Windows: what the child receives, exit status, where programs are searched.
 #include <gtest/gtest.h>
+#include <winsock2.h>
 
 #include <chrono>
+#include <thread>
 #include <vector>
 
 #include "platform/spawn_windows.h"
@@ -94,4 +96,28 @@ TEST(Spawn, StartDetachedDoesNotWait) {
     auto t0 = std::chrono::steady_clock::now();
     EXPECT_EQ(startDetached(selfPath(), {L"--sleep", L"4000"}), "");
     EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
+}
+
+// The process query runs while the server listens: the child must not inherit the listening socket,
+// or the port stays taken after the server closed it.
+TEST(Spawn, HiddenChildInheritsNoSocket) {
+    WSADATA wsa;
+    ASSERT_EQ(WSAStartup(MAKEWORD(2, 2), &wsa), 0);
+    SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);  // inheritable, as Boost.Asio makes them
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    ASSERT_EQ(listen(s, 4), 0);
+    int len = sizeof a;
+    getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+
+    std::thread child([] { runHidden(selfPath(), {L"--sleep", L"3000"}); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    closesocket(s);
+    SOCKET again = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    EXPECT_EQ(bind(again, reinterpret_cast<sockaddr*>(&a), sizeof a), 0) << "the port is still held by the child";
+    closesocket(again);
+    child.join();
+    WSACleanup();
 }
