@@ -15,7 +15,7 @@ cd "$(dirname "$0")/../.."
 if [ "${1:-}" = --build ]; then
   shift
   cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake >/dev/null || exit 1
+    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake --no-warn-unused-cli >/dev/null || exit 1
   cmake --build build-windows --target lol-qorv qorv_win_tests || exit 1
 fi
 exe=$(realpath "${1:-build-windows/lol-qorv.exe}")
