@@ -2,7 +2,10 @@
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { setup, shot } = require('./harness');
+const fs = require('node:fs');
+const http = require('node:http');
+const path = require('node:path');
+const { setup, shot, ROOT } = require('./harness');
 
 let env;
 let page;
@@ -50,15 +53,93 @@ test('served by the demo app, the page follows the champ select read-only', asyn
   assert.equal(await page.evaluate(() => S.mode), 'live');
 });
 
-test('without the desktop app the page is a manual drafter', async () => {
+// The board as one read, taken inside the page so that no later frame can mix in: the filled ban
+// boxes of each side, every slot row by row (blue before red) and the preview card.
+function boardNow() {
+  const slot = s => {
+    const likely = s.querySelector('.sub [title="Role inferred from champion stats"]');
+    return [s.querySelector('.name').textContent, s.classList.contains('hover') && 'hovering',
+      s.classList.contains('mine') && 'mine', likely && likely.textContent].filter(Boolean).join(' ');
+  };
+  const preview = document.querySelector('#preview');
+  return {
+    bans: ['blue', 'red'].map(side => [...document.querySelectorAll(`#bans-${side} .ban.filled`)].map(el => el.dataset.info)),
+    slots: [...document.querySelectorAll('#rows .slot')].map(slot),
+    preview: preview.hidden ? '' : `${preview.querySelector('.label').textContent}: ${preview.querySelector('div[style]').textContent}`,
+    turnbar: document.querySelector('#turnbar').textContent,
+  };
+}
+
+test('the demo frames reach the board, the preview and the score', async () => {
+  // The frame in which the player hovers Ahri while their jungler declares Vi.
+  const handle = await page.waitForFunction(
+    read => (liveDraft && liveDraft.localHover === 'Ahri' && S.mode === 'live' ? (0, eval)(`(${read})`)() : null),
+    boardNow.toString(), { timeout: 45000, polling: 'raf' });
+  const now = await handle.jsonValue();
+  // Ten bans, one of them a champion the catalogue does not know yet: it is left out.
+  assert.deepEqual(now.bans, [['Yasuo', 'Pyke', 'Nasus', 'Sylas'], ['Caitlyn', 'LeeSin', 'Leblanc', 'Morgana', 'Thresh']]);
+  assert.deepEqual(now.slots, [
+    'Aatrox', 'Darius · likely Top',
+    'Vi hovering', "Kha'Zix · likely Jungle",
+    'Mid You mine', 'Mid',
+    'Jinx hovering', 'ADC',
+    'Lulu hovering', 'Support',
+  ]);
+  assert.equal(now.preview, 'Your hover · Mid: Ahri');
+  assert.match(now.turnbar, /^DemoYour turn pickYou are Blue side, Mid\d+s$/);
+
+  // The demo's mastery list reaches the comfort part of the score.
+  await page.click('#grid [data-champ="Ahri"]');
+  assert.match(await page.textContent('#drawer-body .breakdown'), /Comfort.*Mastery180k mastery points\+1\.3/);
+  await page.click('#drawer-close');
+});
+
+// A plain static file server for the page folder, keeping the paths it was asked for.
+function serveStatic(root) {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
+  const asked = [];
+  const server = http.createServer((req, res) => {
+    const file = path.join(root, path.normalize(new URL(req.url, 'http://x').pathname.replace(/\/$/, '/index.html')));
+    asked.push(new URL(req.url, 'http://x').pathname);
+    fs.readFile(file, (err, body) => {
+      if (err) {
+        res.writeHead(404, { 'Content-Type': 'text/plain' });
+        return res.end('not found');
+      }
+      res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+      res.end(body);
+    });
+  });
+  return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve({
+    base: `http://127.0.0.1:${server.address().port}/`,
+    asked,
+    close: () => new Promise(done => server.close(done)),
+  })));
+}
+
+test('served by a plain static server, the page is a manual-only drafter', async () => {
+  const web = await serveStatic(path.join(ROOT, 'web'));
   const plain = await env.context.newPage();
-  await plain.route('**/api/status', route => route.fulfill({ status: 404, body: 'not found' }));
-  await plain.goto(env.base);
-  await plain.waitForFunction(() => document.querySelector('#live-btn').disabled);
-  assert.equal(await plain.getAttribute('#live-btn', 'title'), 'Run the lol.qorv desktop app to read your League Client');
-  assert.equal(await plain.isVisible('#download'), true);
-  assert.equal(await plain.$eval('.manual-only', el => getComputedStyle(el).visibility), 'visible');
-  await plain.evaluate(() => setMode('live'));
-  assert.equal(await plain.evaluate(() => S.mode), 'manual');
-  await plain.close();
+  try {
+    await plain.goto(web.base);
+    await plain.waitForFunction(() => document.querySelector('#live-btn').disabled);
+    assert.equal(await plain.getAttribute('#live-btn', 'title'), 'Run the lol.qorv desktop app to read your League Client');
+    assert.equal(await plain.isVisible('#download'), true);
+    assert.equal(await plain.$eval('.manual-only', el => getComputedStyle(el).visibility), 'visible');
+    assert.equal(await plain.getAttribute('#live-dot', 'class'), 'dot');
+    await plain.evaluate(() => setMode('live'));
+    assert.equal(await plain.evaluate(() => S.mode), 'manual');
+    // Drafting by hand works as ever.
+    assert.equal(await plain.textContent('#turnbar .turn-now'), 'Blue ban');
+    await plain.click('#grid [data-champ="Aatrox"]');
+    assert.equal(await plain.textContent('#turnbar .turn-now'), 'Red ban');
+    await plain.waitForTimeout(1500);
+    assert.equal(await plain.evaluate(() => S.mode), 'manual');
+    assert.ok(web.asked.includes('/api/status'), web.asked.join());
+    assert.deepEqual(web.asked.filter(p => p.startsWith('/api/') && p !== '/api/status'), [], 'no event stream, no client reads');
+    await shot(plain, 'live-static');
+  } finally {
+    await plain.close();
+    await web.close();
+  }
 });
