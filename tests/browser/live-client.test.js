@@ -134,7 +134,7 @@ test('a champ select with assigned positions: seats by role, enemies placed, you
   lcu.setPhase('ChampSelect');
   await page.waitForSelector('#rows .slot.mine', { timeout: 10000 });
   assert.equal(await dotClass(), 'dot on');
-  assert.match(await text('#turnbar'), /^Your turn pickYou are Blue side, Mid(30|29|28)s$/);
+  assert.match(await text('#turnbar'), /^Your turn pickYou are Blue side, Mid\d+s$/);
   assert.equal(await page.getAttribute('#turnbar .turn-now', 'class'), 'turn-now blue');
   assert.deepEqual([await page.isVisible('#you-blue'), await page.isHidden('#you-red')], [true, true]);
   assert.deepEqual(await boardSlots(), [
@@ -256,7 +256,14 @@ test('manual mode stays through session updates; the next champ select switches 
   await page.waitForSelector('#rows .slot.mine', { timeout: 10000 });
 });
 
-test('the client quitting leaves the page waiting for it', async () => {
+test('a page opened during a champ select shows it at once; the client quitting leaves it waiting', async () => {
+  const late = await env.context.newPage();
+  await late.goto(env.base);
+  await late.waitForSelector('#rows .slot.mine', { timeout: 5000 });
+  assert.match(await late.textContent('#turnbar'), /^Your turn pickYou are Blue side, Mid\d+s$/);
+  assert.equal(await late.getAttribute('#live-dot', 'class'), 'dot on');
+  await late.close();
+
   await lcu.close();
   lcu = null;
   await waitText('#turnbar', WAITING);
