@@ -11,8 +11,12 @@
 
 static const std::string& path() {
     static const std::string p = [] {
-        char dir[] = "/tmp/qorv-lockfile-fuzz-XXXXXX";
-        if (!mkdtemp(dir)) std::abort();
+        // Memory-backed when there is such a folder: a file is written per input.
+        char shm[] = "/dev/shm/qorv-lockfile-fuzz-XXXXXX";
+        char tmp[] = "/tmp/qorv-lockfile-fuzz-XXXXXX";
+        const char* dir = mkdtemp(shm);
+        if (!dir) dir = mkdtemp(tmp);
+        if (!dir) std::abort();
         return std::string(dir) + "/lockfile";
     }();
     return p;

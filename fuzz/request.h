@@ -23,6 +23,9 @@ inline std::optional<Request> requestFrom(std::string_view text) {
     std::string_view target = first.substr(sp + 1);
     if (size_t v = target.rfind(" HTTP/"); v != std::string_view::npos) target = target.substr(0, v);
     if (target.empty() || target.front() != '/') return std::nullopt;
+    // The wire parser admits no blank or control character in a target.
+    for (unsigned char c : target)
+        if (c <= 0x20 || c == 0x7f) return std::nullopt;
 
     Request req;
     req.method = std::string(first.substr(0, sp));

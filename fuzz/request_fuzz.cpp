@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "hub.h"
+#include "options.h"
 #include "routes.h"
 #include "server.h"
 
@@ -31,10 +32,12 @@ struct Running {
         h.publish("status", statusPayload(true, "ChampSelect", "Fuzz#EUW"));
         if (!server.listen(0).empty()) std::abort();
         port = server.port();
+        // The routes believe they serve the default port, so the seeds' Host headers pass the
+        // guard whatever port the system gave.
         RouteSettings s;
-        s.port = port;
+        s.port = defaultPort;
         s.quit = [] {};
-        std::thread([this, handler = localOnly(port, routes(h, s))] { server.serve(handler); }).detach();
+        std::thread([this, handler = localOnly(defaultPort, routes(h, s))] { server.serve(handler); }).detach();
     }
 };
 

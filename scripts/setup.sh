@@ -9,6 +9,7 @@ APT_PACKAGES=(
   libboost1.81-dev nlohmann-json3-dev libgtest-dev libcurl4-openssl-dev
   nodejs npm chromium openssl curl
   g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine64
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()
