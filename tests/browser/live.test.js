@@ -6,6 +6,7 @@ const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
 const { setup, shot, ROOT } = require('./harness');
+const { startApp } = require('../fake_lcu/app.js');
 
 let env;
 let page;
@@ -92,6 +93,24 @@ test('the demo frames reach the board, the preview and the score', async () => {
   await page.click('#grid [data-champ="Ahri"]');
   assert.match(await page.textContent('#drawer-body .breakdown'), /Comfort.*Mastery180k mastery points\+1\.3/);
   await page.click('#drawer-close');
+});
+
+test('the app going away mid champ select leaves the draft on the board and waits', async () => {
+  const app = await startApp(['-demo']);
+  const own = await env.context.newPage();
+  try {
+    await own.goto(`http://127.0.0.1:${app.port}/`);
+    await own.waitForFunction(() => !!liveDraft, null, { timeout: 30000 });
+    await app.stop();
+    await own.waitForFunction(() => document.querySelector('#live-dot').className === 'dot', null, { timeout: 10000 });
+    assert.equal(await own.textContent('#turnbar'),
+      'Waiting for the League Client… start League and log in. The board updates by itself.');
+    assert.equal(await own.evaluate(() => S.mode), 'live');
+    assert.equal(await own.isVisible('#rows .slot.mine'), true, 'the last session stays on the board');
+  } finally {
+    await own.close();
+    await app.stop();
+  }
 });
 
 // A plain static file server for the page folder, keeping the paths it was asked for.
