@@ -20,6 +20,48 @@ after(async () => {
   await env.close();
 });
 
+// The board as one read, taken inside the page so that no later frame can mix in: the filled ban
+// boxes of each side, every slot row by row (blue before red) and the preview card.
+function boardNow() {
+  const slot = s => {
+    const likely = s.querySelector('.sub [title="Role inferred from champion stats"]');
+    return [s.querySelector('.name').textContent, s.classList.contains('hover') && 'hovering',
+      s.classList.contains('mine') && 'mine', likely && likely.textContent].filter(Boolean).join(' ');
+  };
+  const preview = document.querySelector('#preview');
+  return {
+    bans: ['blue', 'red'].map(side => [...document.querySelectorAll(`#bans-${side} .ban.filled`)].map(el => el.dataset.info)),
+    slots: [...document.querySelectorAll('#rows .slot')].map(slot),
+    preview: preview.hidden ? '' : `${preview.querySelector('.label').textContent}: ${preview.querySelector('div[style]').textContent}`,
+    turnbar: document.querySelector('#turnbar').textContent,
+  };
+}
+
+test('the demo frames reach the board, the preview and the score', async () => {
+  await page.goto(env.base);
+  // The frame in which the player hovers Ahri while their jungler declares Vi.
+  const handle = await page.waitForFunction(
+    read => (liveDraft && liveDraft.localHover === 'Ahri' && S.mode === 'live' ? (0, eval)(`(${read})`)() : null),
+    boardNow.toString(), { timeout: 45000, polling: 'raf' });
+  const now = await handle.jsonValue();
+  // Ten bans, one of them a champion the catalogue does not know yet: it is left out.
+  assert.deepEqual(now.bans, [['Yasuo', 'Pyke', 'Nasus', 'Sylas'], ['Caitlyn', 'LeeSin', 'Leblanc', 'Morgana', 'Thresh']]);
+  assert.deepEqual(now.slots, [
+    'Aatrox', 'Darius · likely Top',
+    'Vi hovering', "Kha'Zix · likely Jungle",
+    'Mid You mine', 'Mid',
+    'Jinx hovering', 'ADC',
+    'Lulu hovering', 'Support',
+  ]);
+  assert.equal(now.preview, 'Your hover · Mid: Ahri');
+  assert.match(now.turnbar, /^DemoYour turn pickYou are Blue side, Mid\d+s$/);
+
+  // The demo's mastery list reaches the comfort part of the score.
+  await page.click('#grid [data-champ="Ahri"]');
+  assert.match(await page.textContent('#drawer-body .breakdown'), /Comfort.*Mastery180k mastery points\+1\.3/);
+  await page.click('#drawer-close');
+});
+
 test('served by the demo app, the page follows the champ select read-only', async () => {
   await page.goto(env.base);
   await page.waitForFunction(() => S.mode === 'live' && liveDraft && liveDraft.turn, null, { timeout: 20000 });
@@ -52,47 +94,6 @@ test('served by the demo app, the page follows the champ select read-only', asyn
   assert.equal(await page.textContent('#turnbar .turn-now'), 'Blue ban');
   await page.click('[data-mode="live"]');
   assert.equal(await page.evaluate(() => S.mode), 'live');
-});
-
-// The board as one read, taken inside the page so that no later frame can mix in: the filled ban
-// boxes of each side, every slot row by row (blue before red) and the preview card.
-function boardNow() {
-  const slot = s => {
-    const likely = s.querySelector('.sub [title="Role inferred from champion stats"]');
-    return [s.querySelector('.name').textContent, s.classList.contains('hover') && 'hovering',
-      s.classList.contains('mine') && 'mine', likely && likely.textContent].filter(Boolean).join(' ');
-  };
-  const preview = document.querySelector('#preview');
-  return {
-    bans: ['blue', 'red'].map(side => [...document.querySelectorAll(`#bans-${side} .ban.filled`)].map(el => el.dataset.info)),
-    slots: [...document.querySelectorAll('#rows .slot')].map(slot),
-    preview: preview.hidden ? '' : `${preview.querySelector('.label').textContent}: ${preview.querySelector('div[style]').textContent}`,
-    turnbar: document.querySelector('#turnbar').textContent,
-  };
-}
-
-test('the demo frames reach the board, the preview and the score', async () => {
-  // The frame in which the player hovers Ahri while their jungler declares Vi.
-  const handle = await page.waitForFunction(
-    read => (liveDraft && liveDraft.localHover === 'Ahri' && S.mode === 'live' ? (0, eval)(`(${read})`)() : null),
-    boardNow.toString(), { timeout: 45000, polling: 'raf' });
-  const now = await handle.jsonValue();
-  // Ten bans, one of them a champion the catalogue does not know yet: it is left out.
-  assert.deepEqual(now.bans, [['Yasuo', 'Pyke', 'Nasus', 'Sylas'], ['Caitlyn', 'LeeSin', 'Leblanc', 'Morgana', 'Thresh']]);
-  assert.deepEqual(now.slots, [
-    'Aatrox', 'Darius · likely Top',
-    'Vi hovering', "Kha'Zix · likely Jungle",
-    'Mid You mine', 'Mid',
-    'Jinx hovering', 'ADC',
-    'Lulu hovering', 'Support',
-  ]);
-  assert.equal(now.preview, 'Your hover · Mid: Ahri');
-  assert.match(now.turnbar, /^DemoYour turn pickYou are Blue side, Mid\d+s$/);
-
-  // The demo's mastery list reaches the comfort part of the score.
-  await page.click('#grid [data-champ="Ahri"]');
-  assert.match(await page.textContent('#drawer-body .breakdown'), /Comfort.*Mastery180k mastery points\+1\.3/);
-  await page.click('#drawer-close');
 });
 
 test('the app going away mid champ select leaves the draft on the board and waits', async () => {
