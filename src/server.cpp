@@ -3,6 +3,7 @@
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <atomic>
 #include <deque>
 #include <thread>
 #include <vector>
@@ -38,6 +39,7 @@ struct Server::Impl {
     Handler handler;
     std::string error;
     unsigned short port = 0;
+    std::atomic<int> blockingRunning{0};  // blocking work still to hand back its answer
 
     explicit Impl(hub& hub_) : h(hub_) {}
     void accept();
@@ -138,14 +140,18 @@ private:
         if (res.eventStream) return serveSSE();
         if (res.blocking) {
             // Off the server's threads, so a slow League Client never holds up other requests.
-            std::thread([self = shared_from_this(), work = std::move(res.blocking)] {
+            ++srv_.blockingRunning;
+            std::thread([self = shared_from_this(), work = std::move(res.blocking)]() mutable {
                 Response done;
                 try {
                     done = work();
                 } catch (const std::exception&) {
                     done = errorAnswer(500, "internal error");
                 }
+                auto& srv = self->srv_;
                 net::post(self->stream_.get_executor(), [self, done = std::move(done)]() mutable { self->write(std::move(done)); });
+                self.reset();
+                --srv.blockingRunning;
             }).detach();
             return;
         }
@@ -285,6 +291,8 @@ Server::Server(hub& h) : impl_(std::make_unique<Impl>(h)) {}
 
 Server::~Server() {
     stop();
+    // Blocking work hands its answer back through the io_context; let it finish first.
+    while (impl_->blockingRunning > 0) std::this_thread::sleep_for(10ms);
 }
 
 std::string Server::listen(long long port) {
