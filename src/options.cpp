@@ -6,14 +6,14 @@ namespace {
 
 enum class Kind { integer, boolean, text };
 
-struct Spec {
+struct Definition {
     const char* name;
     Kind kind;
     const char* usage;
 };
 
 // In the order they are defined; the listing sorts them by name.
-const Spec specs[] = {
+const Definition definitions[] = {
     {"port", Kind::integer, "local port for the UI"},
     {"no-window", Kind::boolean, "don't open the app window (just serve http://127.0.0.1:<port>)"},
     {"stay", Kind::boolean, "keep running after the window is closed"},
@@ -24,7 +24,7 @@ const Spec specs[] = {
 std::string optionList() {
     std::string out = "Usage of lol-qorv:\n";
     for (const char* name : {"demo", "lockfile", "no-window", "port", "stay"}) {
-        for (const auto& s : specs) {
+        for (const auto& s : definitions) {
             if (std::string_view(s.name) != name) continue;
             out += "  -";
             out += s.name;
@@ -84,10 +84,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const char* loc
             value = std::string(body.substr(eq + 1));
         }
 
-        const Spec* spec = nullptr;
-        for (const auto& s : specs)
-            if (name == s.name) spec = &s;
-        if (!spec) {
+        const Definition* def = nullptr;
+        for (const auto& s : definitions)
+            if (name == s.name) def = &s;
+        if (!def) {
             if (name == "h" || name == "help") {
                 ParsedOptions help;
                 help.exitStatus = 0;
@@ -97,7 +97,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const char* loc
             return fail("flag provided but not defined: -" + name);
         }
 
-        if (spec->kind == Kind::boolean) {
+        if (def->kind == Kind::boolean) {
             bool on = true;
             if (value) {
                 auto b = parseBool(*value);
@@ -114,7 +114,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args, const char* loc
             if (i + 1 >= args.size()) return fail("flag needs an argument: -" + name);
             value = args[++i];
         }
-        if (spec->kind == Kind::integer) {
+        if (def->kind == Kind::integer) {
             auto n = parseInt(*value);
             if (!n) return fail("invalid value \"" + *value + "\" for flag -" + name + ": parse error");
             o.port = *n;
