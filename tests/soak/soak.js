@@ -7,6 +7,8 @@
 //
 //   node tests/soak/soak.js            (build/lol-qorv; about two minutes)
 //   QORV_SOAK_EXE=... QORV_SOAK_SECONDS=600 QORV_SOAK_STREAMS=300 node tests/soak/soak.js
+//   QORV_SOAK_EXE=build-asan/lol-qorv QORV_SOAK_MEMORY=0 ...   (sanitized build: its allocator keeps
+//                                       freed memory in quarantine, so memory is not compared)
 'use strict';
 const { spawn } = require('node:child_process');
 const fs = require('node:fs');
@@ -23,6 +25,7 @@ const SLOW_SHARE = 0.2; // streams that never read
 const P99_LIMIT_MS = 50;
 const GRACE_S = 25; // the abandonment watch's grace; it ticks every 2 s
 const RSS_SLACK_KB = 8 * 1024; // allocator caches may keep a little of what the peak took
+const CHECK_MEMORY = process.env.QORV_SOAK_MEMORY !== '0';
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const rand = (lo, hi) => lo + Math.random() * (hi - lo);
@@ -274,10 +277,10 @@ async function main() {
     for (let i = 0; i < 20; i++) {
       await sleep(250);
       after = procStatus(child.pid);
-      if (after.threads <= base.threads && after.rssKB <= base.rssKB + RSS_SLACK_KB) break;
+      if (after.threads <= base.threads && (!CHECK_MEMORY || after.rssKB <= base.rssKB + RSS_SLACK_KB)) break;
     }
     if (after.threads > base.threads) problem(`threads ${base.threads} at start, ${after.threads} after everyone left`);
-    if (after.rssKB > base.rssKB + RSS_SLACK_KB) problem(`memory ${base.rssKB} kB at start, ${after.rssKB} kB after everyone left`);
+    if (CHECK_MEMORY && after.rssKB > base.rssKB + RSS_SLACK_KB) problem(`memory ${base.rssKB} kB at start, ${after.rssKB} kB after everyone left`);
   }
 
   // The abandonment watch counts from the moment the last stream closed.
