@@ -73,7 +73,12 @@ std::optional<Request> follow(const Request& from, const Response& res) {
         query = location.substr(q + 1);
         location.resize(q);
     }
-    if (location.empty() || location.front() != '/') location = from.path.substr(0, from.path.rfind('/') + 1) + location;
+    if (location.empty() || location.front() != '/') {
+        // Relative to the address as sent, where a "%" of the path is still "%25".
+        std::string base;
+        for (char c : from.path.substr(0, from.path.rfind('/') + 1)) base += c == '%' ? std::string("%25") : std::string(1, c);
+        location = base + location;
+    }
     auto path = percentDecode(location);
     if (!path) std::abort();  // a redirect the server itself could not read back
     Request next = from;
