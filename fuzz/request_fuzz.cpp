@@ -9,6 +9,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -63,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The server may answer and close before reading everything; a failed send is fine then.
     for (size_t sent = 0; sent < size;) {
         ssize_t n = send(fd, data + sent, size - sent, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;  // libFuzzer's own time-out alarm
         if (n <= 0) break;
         sent += static_cast<size_t>(n);
     }
@@ -74,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ssize_t n = recv(fd, buf, sizeof buf, 0);
         if (n == 0) break;
         if (n < 0) {
+            if (errno == EINTR) continue;
             if (errno == ECONNRESET) break;
             std::fprintf(stderr, "no end to the answer after 5 s (%s)\n", std::strerror(errno));
             std::abort();

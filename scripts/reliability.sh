@@ -48,7 +48,7 @@ if want fuzz; then
       echo "== fuzz $name: ${runs:-?} inputs in ${seconds} s, nothing found"
     else
       echo "!! fuzz $name found a fault:"
-      grep -E "ERROR|SUMMARY|Test unit written|#[0-9]+ 0x" "$work/$name.log" | head -30
+      grep -v -E "^#[0-9]+\s+(NEW|REDUCE|pulse|INITED|RELOAD)|^(INFO|MERGE)" "$work/$name.log" | tail -40
       failed=1
     fi
   done
