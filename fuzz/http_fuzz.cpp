@@ -3,13 +3,15 @@
 // the real handler chain. Properties, beyond "no crash and no sanitizer report":
 //   - a wrong Host is refused before anything else runs;
 //   - no header value can carry a line break (no response splitting);
-//   - redirects settle: following them ends within three hops;
+//   - redirects settle: following them ends soon and never loops;
 //   - a 206 answer's Content-Range matches its body;
 //   - quit runs only for POST with no foreign Origin; the client sees only the five fixed paths.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "hub.h"
 #include "request.h"
@@ -110,10 +112,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string clean = cleanPath(req->path);
     if (clean.empty() || clean.front() != '/' || cleanPath(clean) != clean) std::abort();
 
+    // Each redirect fixes one thing ("/a/../index.html/index.html" takes four), so a chain ends
+    // soon and never comes back to a path it has been at.
     Request at = *req;
-    for (int hop = 0; res.status == 301; ++hop) {
-        if (hop == 3) std::abort();  // a redirect loop or chain
+    std::vector<std::string> visited = {at.path};
+    while (res.status == 301) {
         at = *follow(at, res);
+        if (visited.size() == 8 || std::find(visited.begin(), visited.end(), at.path) != visited.end()) std::abort();
+        visited.push_back(at.path);
         res = serve(at);
     }
     return 0;
