@@ -201,6 +201,7 @@ function request(port, pathName, agent) {
 }
 
 const statusMs = [];
+const statusAt = []; // [when, ms], for the worst stretch of the run
 
 async function statusPoller(port, keepAlive) {
   const agent = keepAlive ? new http.Agent({ keepAlive: true, maxSockets: 1 }) : false;
@@ -208,7 +209,10 @@ async function statusPoller(port, keepAlive) {
     const r = await request(port, '/api/status', agent);
     counts.statusRequests++;
     if (r.status !== 200 || !r.body.includes('"app":"lol.qorv"')) problem(`status answered ${r.status}: ${r.body.slice(0, 80)}`);
-    else statusMs.push(r.ms);
+    else {
+      statusMs.push(r.ms);
+      statusAt.push([Date.now(), r.ms]);
+    }
     await sleep(rand(10, 40));
   }
   if (agent) agent.destroy();
@@ -293,6 +297,15 @@ async function main() {
     if (s < GRACE_S - 0.5 || s > GRACE_S + 2 + 1.5) problem(`exited ${s.toFixed(1)} s after the last page left, not ${GRACE_S}-${GRACE_S + 2} s`);
   }
 
+  // The 99th percentile of each 15-second stretch: the worst one shows a stall the whole-run
+  // figure would average away. Reported, not judged: it also catches the machine's own stalls.
+  const windows = new Map();
+  for (const [at, ms] of statusAt) {
+    const k = Math.floor(at / 15000);
+    if (!windows.has(k)) windows.set(k, []);
+    windows.get(k).push(ms);
+  }
+  const worstWindowP99 = Math.max(...[...windows.values()].map((w) => percentile(w.sort((a, b) => a - b), 99)));
   statusMs.sort((a, b) => a - b);
   const summary = {
     trafficSeconds: TRAFFIC_S,
@@ -301,6 +314,7 @@ async function main() {
     statusP50ms: +percentile(statusMs, 50).toFixed(2),
     statusP99ms: +percentile(statusMs, 99).toFixed(2),
     statusMaxMs: +statusMs[statusMs.length - 1]?.toFixed(2),
+    statusWorst15sP99ms: +worstWindowP99.toFixed(2),
     rssKB: { start: base.rssKB, peak: peak.rssKB, after: after && after.rssKB },
     threads: { start: base.threads, peak: peak.threads, after: after && after.threads },
     exitAfterLastPageS: exit && !crashed ? +((exit.at - lastLeft) / 1000).toFixed(1) : null,
