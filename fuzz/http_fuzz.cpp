@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (quits != quitsBefore) {
         auto origin = req->header("Origin");
         bool foreign = origin && *origin != "http://127.0.0.1:51735" && *origin != "http://localhost:51735";
-        if (req->method != "POST" || foreign || req->path != "/api/quit") std::abort();
+        if (!ownHost || req->method != "POST" || foreign || req->path != "/api/quit") std::abort();
     }
 
     // Path cleaning is settled after one pass.
