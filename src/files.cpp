@@ -6,7 +6,6 @@
 #include <string>
 
 #include "embedded.h"
-#include "routes.h"
 
 namespace {
 
@@ -177,7 +176,7 @@ Response answer(const Request& req) {
     const std::string& url = req.path;  // cleaned by the router, begins with "/"
     if (url.ends_with("/index.html")) return localRedirect("./", req.rawQuery);
 
-    std::string rel = cleanPath(url).substr(1);
+    std::string rel = url.substr(1);
     if (!rel.empty() && rel.back() == '/') rel.pop_back();
 
     if (const EmbeddedFile* file = rel.empty() ? nullptr : findFile(rel)) {

@@ -4,4 +4,5 @@
 
 #include "http.h"
 
+// `request.path` must already be clean (cleanPath): the router redirects every other path first.
 Response serveStatic(const Request& request);
