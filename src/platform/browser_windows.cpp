@@ -9,9 +9,7 @@
 namespace platform {
 
 static std::string env(const wchar_t* name) {
-    wchar_t buf[32768];
-    DWORD n = GetEnvironmentVariableW(name, buf, 32768);
-    return n > 0 && n < 32768 ? win::narrow(std::wstring(buf, n)) : "";
+    return win::narrow(win::env(name));
 }
 
 std::vector<std::string> browserCandidates() {

@@ -26,15 +26,6 @@ std::string lastError(const char* what) {
     return msg;
 }
 
-std::wstring env(const wchar_t* name) {
-    DWORD n = GetEnvironmentVariableW(name, nullptr, 0);
-    if (n == 0) return {};
-    std::wstring v(n, L'\0');
-    n = GetEnvironmentVariableW(name, v.data(), n);
-    v.resize(n);
-    return v;
-}
-
 std::vector<std::wstring> split(const std::wstring& s, wchar_t sep) {
     std::vector<std::wstring> parts;
     size_t start = 0;
@@ -83,6 +74,15 @@ HANDLE openNul(DWORD access) {
 }
 
 }  // namespace
+
+std::wstring env(const wchar_t* name) {
+    DWORD n = GetEnvironmentVariableW(name, nullptr, 0);
+    if (n == 0) return {};
+    std::wstring v(n, L'\0');
+    n = GetEnvironmentVariableW(name, v.data(), n);
+    v.resize(n);
+    return v;
+}
 
 std::wstring widen(const std::string& s) {
     if (s.empty()) return {};

@@ -11,6 +11,9 @@ namespace platform::win {
 std::wstring widen(const std::string& utf8);
 std::string narrow(const std::wstring& utf16);
 
+// An environment variable's value; empty when it is unset.
+std::wstring env(const wchar_t* name);
+
 // One argument quoted so that the child's command-line parser gives it back unchanged.
 std::wstring quoteArg(const std::wstring& arg);
 
