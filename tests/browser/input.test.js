@@ -184,6 +184,23 @@ test('the CDN refresh: same version, a newer one with a new champion, a failure'
   await p.close();
 });
 
+test('the preview card under the pointer ranks within the same filtered list as a redraw', async () => {
+  await openManual(page, env.base, '#ranked.10.,,,,.,,,,.Yasuo,Yone,Darius,Garen,Teemo.Lux,Jinx,Thresh,LeeSin,Vayne');
+  await page.evaluate(() => {
+    S.pool = new Set(['Ahri', 'Syndra', 'Orianna']);
+    S.poolOnly = true;
+    S.role = 'Mid';
+    render();
+  });
+  await page.hover('[data-champ="Ahri"]');
+  await page.waitForFunction(() => !document.querySelector('#preview').hidden && document.querySelector('#preview').textContent.includes('Ahri'));
+  const hovered = await page.textContent('#preview .verdict');
+  const redrawn = await page.evaluate(() => { render(); return document.querySelector('#preview .verdict').textContent; });
+  assert.equal(hovered, redrawn);
+  assert.match(hovered, /Top \d pick for Mid/);
+  await page.evaluate(() => { S.pool = new Set(); S.poolOnly = false; S.role = null; S.previewId = null; render(); });
+});
+
 test('the preview follows the pointer over the grid without redrawing the page', async () => {
   await openManual(page, env.base, '#ranked.12.Aatrox,,,,.,Zed,,,.Yasuo,Yone,Darius,Garen,Teemo.Lux,Jinx,Thresh,LeeSin,Vayne');
   await page.evaluate(() => {

@@ -1149,7 +1149,7 @@ function onGridOver(e) {
     const side = advisedSide();
     const role = adviceRole(side);
     const draft = engineDraft(side);
-    renderPreview(draft, role, Engine.recommendWithOffMeta(draft, role).main);
+    renderPreview(draft, role, pickList(draft, role).recs);
   });
 }
 
