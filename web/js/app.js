@@ -302,16 +302,15 @@ function renderBoard() {
     }
     $(`#bans-${side}`).innerHTML = html;
   }
-  const lanes = Engine.laneMatchups(laneDraft());
   const rows = boardRows();
+  const lanes = Engine.laneMatchups(laneDraft(rows));
   $('#rows').innerHTML = rows
     .map((row, i) =>
       `<div class="row">${slotHtml('blue', i, row.blue, row.role, step)}${laneHtml(row.role, lanes[i])}${slotHtml('red', i, row.red, row.role, step)}</div>`)
     .join('');
 }
 
-function laneDraft() {
-  const rows = boardRows();
+function laneDraft(rows) {
   const side = s => rows.map(row => ({ id: row[s].id || null, role: row.role }));
   return { blue: side('blue'), red: side('red') };
 }
