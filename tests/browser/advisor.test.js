@@ -1,20 +1,12 @@
 // The advisor panel, teams tab, champion grid and details drawer in a real browser.
 'use strict';
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { setup, openManual, shot } = require('./harness');
+const { usePage, openManual, shot } = require('./harness');
 
 let env;
 let page;
-
-before(async () => {
-  env = await setup();
-  page = await env.context.newPage();
-});
-after(async () => {
-  assert.deepEqual(env.errors, [], 'no uncaught errors on the page');
-  await env.close();
-});
+usePage((e, p) => { env = e; page = p; });
 
 // Ranked, red to pick second (step 12): blue Aatrox top, red Zed jungle, ten bans.
 const MID_DRAFT = '#ranked.12.Aatrox,,,,.,Zed,,,.Yasuo,Yone,Darius,Garen,Teemo.Lux,Jinx,Thresh,LeeSin,Vayne';

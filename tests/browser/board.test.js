@@ -1,20 +1,12 @@
 // The page shell, draft state and the board in a real browser against the real executable.
 'use strict';
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { setup, openManual, shot } = require('./harness');
+const { usePage, openManual, shot } = require('./harness');
 
 let env;
 let page;
-
-before(async () => {
-  env = await setup();
-  page = await env.context.newPage();
-});
-after(async () => {
-  assert.deepEqual(env.errors, [], 'no uncaught errors on the page');
-  await env.close();
-});
+usePage((e, p) => { env = e; page = p; });
 
 // Fresh page in manual mode; `hash` is an optional shareable link.
 const fresh = (hash = '') => openManual(page, env.base, hash);

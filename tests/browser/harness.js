@@ -4,6 +4,8 @@
 const { spawn } = require('node:child_process');
 const fs = require('node:fs');
 const path = require('node:path');
+const { before, after } = require('node:test');
+const assert = require('node:assert/strict');
 const { chromium } = require('playwright-core');
 
 const ROOT = path.join(__dirname, '..', '..');
@@ -89,4 +91,18 @@ async function shot(page, name) {
   await page.screenshot({ path: path.join(SHOTS, `${name}.png`) });
 }
 
-module.exports = { setup, openManual, shot, CDN, ROOT };
+// One app and one browser page for a whole test file: started before its tests, checked for
+// uncaught page errors and closed after them. `got(env, page)` receives both.
+function usePage(got, options) {
+  let env;
+  before(async () => {
+    env = await setup(options);
+    got(env, await env.context.newPage());
+  });
+  after(async () => {
+    assert.deepEqual(env.errors, [], 'no uncaught errors on the page');
+    await env.close();
+  });
+}
+
+module.exports = { setup, usePage, openManual, shot, CDN, ROOT };

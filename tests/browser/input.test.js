@@ -1,20 +1,12 @@
 // Mouse, keyboard, the shareable link and the CDN refresh in a real browser.
 'use strict';
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { setup, openManual, shot } = require('./harness');
+const { usePage, openManual, shot } = require('./harness');
 
 let env;
 let page;
-
-before(async () => {
-  env = await setup();
-  page = await env.context.newPage();
-});
-after(async () => {
-  assert.deepEqual(env.errors, [], 'no uncaught errors on the page');
-  await env.close();
-});
+usePage((e, p) => { env = e; page = p; });
 
 const state = () => page.evaluate(() => ({ step: S.step, picks: S.picks, bans: S.bans, seq: S.seq }));
 const hash = () => page.evaluate(() => location.hash);

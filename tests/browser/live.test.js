@@ -1,24 +1,16 @@
 // Live mode against the executable's demo champ select, and the page without the desktop app.
 'use strict';
-const { test, before, after } = require('node:test');
+const { test } = require('node:test');
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
-const { setup, shot, ROOT } = require('./harness');
+const { usePage, shot, ROOT } = require('./harness');
 const { startApp } = require('../fake_lcu/app.js');
 
 let env;
 let page;
-
-before(async () => {
-  env = await setup({ args: ['-demo'] });
-  page = await env.context.newPage();
-});
-after(async () => {
-  assert.deepEqual(env.errors, [], 'no uncaught errors on the page');
-  await env.close();
-});
+usePage((e, p) => { env = e; page = p; }, { args: ['-demo'] });
 
 // The board as one read, taken inside the page so that no later frame can mix in: the filled ban
 // boxes of each side, every slot row by row (blue before red) and the preview card.
