@@ -41,9 +41,8 @@ const RUNS = 41;
       S.tab = 'picks';
       S.picks.red[0] = null;
       render();
-      const draft = engineDraft('red');
       out.push(['pointer preview frame', ...measure(i => { S.previewId = i % 2 ? 'Ornn' : 'Malphite'; },
-        () => renderPreview(draft, 'Top', Engine.recommendWithOffMeta(draft, 'Top').main))]);
+        typeof drawPreview === 'function' ? drawPreview : () => { const m = model(); renderPreview(m, pickList(m, m.role).recs); })]);
       return out;
     }, RUNS);
     console.log(`median of ${RUNS} redraws, mid-draft (red to pick, 1 v 1 picks, 10 bans)`);

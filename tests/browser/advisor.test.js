@@ -43,21 +43,25 @@ test('the picks tab ranks cards by score, explains them and keeps "why?" open ac
 test('the off-meta ideas follow the fifth card, or the last one when there are fewer', async () => {
   await openManual(page, env.base, MID_DRAFT);
   const order = main => page.evaluate(n => {
-    const real = Engine.recommendWithOffMeta;
-    Engine.recommendWithOffMeta = (draft, role, opts) => {
-      const res = real(draft, role, opts);
-      return { main: res.main.slice(0, n), ideas: [{ ...res.main[n], offMeta: true }] };
+    const real = Engine.advise;
+    Engine.advise = (draft, opts) => {
+      const res = real(draft, opts);
+      const picks = {};
+      for (const [role, list] of Object.entries(res.picks)) picks[role] = { main: list.main.slice(0, n), ideas: [{ ...list.main[n], offMeta: true }] };
+      return { picks, bans: res.bans };
     };
+    // The page asks once per draft: a draft not advised before gets this answer.
+    S.bans.blue[4] = n === 3 ? 'Zilean' : 'Ziggs';
     try {
       render();
     } finally {
-      Engine.recommendWithOffMeta = real;
+      Engine.advise = real;
     }
     return [...document.querySelectorAll('#advice > :not(.scale-note)')].map(el => el.className + (el.querySelector('.rank') ? el.querySelector('.rank').textContent : ''));
   }, main);
   assert.deepEqual(await order(3), ['rec1', 'rec2', 'rec3', 'ideas◇']);
   assert.deepEqual(await order(7), ['rec1', 'rec2', 'rec3', 'rec4', 'rec5', 'ideas◇', 'rec6', 'rec7']);
-  await page.evaluate(() => render());
+  await page.evaluate(() => { S.bans.blue[4] = 'Teemo'; render(); });
 });
 
 test('filled roles: the hint while another role is open, no pick advice once all are filled', async () => {

@@ -39,5 +39,5 @@ function renderAbout(m) {
   html += `<h3>Data credits</h3><ul class="about-credits">${DATA_CREDITS.map(c => `<li>${esc(c)}</li>`).join('')}</ul>` +
     '<p>The code is free software under the MIT licence.</p>' +
     `<h3>Legal</h3><p class="about-notice">${esc(RIOT_NOTICE)}</p>`;
-  $('#about-body').innerHTML = html;
+  setHtml($('#about-body'), html);
 }

@@ -24,13 +24,13 @@ function renderAdvisor(m) {
     head += `<div class="seg" style="margin-left:8px">${opt('auto', 'Turn', 'Advise the side whose turn it is')}` +
       `${opt('blue', 'Blue', 'Always advise Blue, your side')}${opt('red', 'Red', 'Always advise Red, your side')}</div>`;
   }
-  $('#advisor-for').innerHTML = head;
+  setHtml($('#advisor-for'), head);
   $('#advisor-controls').hidden = m.tab === 'teams';
   const chips = $('#role-pick');
-  chips.innerHTML = ROLES.map(r => {
+  setHtml(chips, ROLES.map(r => {
     const isOpen = open.includes(r);
     return `<button class="chip${r === role ? ' active' : ''}${isOpen ? ' open' : ''}" data-role-pick="${r}" title="${isOpen ? 'Open role' : 'Already filled'}">${roleIcon(r)}${r}</button>`;
-  }).join('');
+  }).join(''));
   chips.style.visibility = m.tab === 'picks' ? '' : 'hidden';
   $('#pool-only').checked = m.poolOnly;
   $('#owned-wrap').hidden = !m.ownedToggle;
@@ -38,50 +38,48 @@ function renderAdvisor(m) {
 
   const canAct = m.editable && !!step && step.side === side;
   const advice = $('#advice');
+  const hint = (key, html) => setChildren(advice, [[key, html]]);
 
   if (m.tab === 'picks') {
     const { recs, ideas } = pickList(m, role);
     renderPreview(m, recs);
     // No pick advice for a role the team has filled.
     if (!open.includes(role)) {
-      advice.innerHTML = open.length
+      return hint('filled', open.length
         ? `<p class="empty-hint">${role} is already filled. Pick another role above.</p>`
-        : '<p class="empty-hint">Your team has filled every role. The Teams tab compares the two drafts.</p>';
-      return { role, recs };
+        : '<p class="empty-hint">Your team has filled every role. The Teams tab compares the two drafts.</p>');
+    }
+    if (!recs.length && !ideas.length) {
+      return hint('none', `<p class="empty-hint">No champions left for ${role}${m.poolOnly ? ' in your pool' : ''}.</p>`);
     }
     const button = r =>
       canAct && step.type === 'pick' ? `<button class="primary" data-act="${esc(r.id)}" data-role="${role}">Pick</button>` : '';
-    const cards = recs.slice(0, 25).map((r, i) => recHtml(m, r, i, button(r), false, false));
+    const cards = recs.slice(0, 25).map((r, i) => recItem(m, r, i, button(r), false, false));
     if (ideas.length) {
       const block =
         `<div class="ideas"><h4>Off-meta ideas <span>· not ${role} regulars, but this matchup or comp favors them. Real picks above are the safer call.</span></h4>` +
-        `${ideas.map((r, i) => recHtml(m, r, i, button(r), false, true)).join('')}</div>`;
-      cards.splice(Math.min(5, cards.length), 0, block);
+        `${ideas.map((r, i) => recItem(m, r, i, button(r), false, true)[1]).join('')}</div>`;
+      cards.splice(Math.min(5, cards.length), 0, ['ideas', block]);
     }
-    advice.innerHTML = cards.length
-      ? SCALE_NOTE + cards.join('')
-      : `<p class="empty-hint">No champions left for ${role}${m.poolOnly ? ' in your pool' : ''}.</p>`;
-    return { role, recs };
+    return setChildren(advice, [['note', SCALE_NOTE], ...cards]);
   }
 
   $('#preview').hidden = true;
   if (m.tab === 'bans') {
-    const bans = Engine.recommendBans(m.draft, { limit: 20 });
     const button = r => (canAct && step.type === 'ban' ? `<button class="primary danger" data-act="${esc(r.id)}">Ban</button>` : '');
-    advice.innerHTML =
-      '<p class="empty-hint" style="text-align:left;padding:4px 0 10px">Threats if the enemy gets them, scored from <b>their</b> side against your current picks.</p>' +
-      `<p class="scale-note">Threat = the win-rate points they would gain over an average pick, plus how often they are picked and banned. The bar runs from 0 to ${THREAT_FULL}.</p>` +
-      bans.map((r, i) => recHtml(m, r, i, button(r), true, false)).join('');
+    setChildren(advice, [
+      ['bans-hint', '<p class="empty-hint" style="text-align:left;padding:4px 0 10px">Threats if the enemy gets them, scored from <b>their</b> side against your current picks.</p>'],
+      ['bans-note', `<p class="scale-note">Threat = the win-rate points they would gain over an average pick, plus how often they are picked and banned. The bar runs from 0 to ${THREAT_FULL}.</p>`],
+      ...m.advice.bans.map((r, i) => recItem(m, r, i, button(r), true, false)),
+    ]);
   } else {
-    advice.innerHTML = teamsHtml(m);
+    hint('teams', teamsHtml(m));
   }
-  return { role, recs: [] };
 }
 
 // The advisor's pick list and off-meta ideas for a role, with the pool and owned filters.
 function pickList(m, role) {
-  const usePool = m.poolOnly && m.pool.size > 0;
-  const res = Engine.recommendWithOffMeta(m.draft, role, usePool ? { poolOnly: true } : {});
+  const res = m.advice.picks[role];
   if (!(m.ownedOnly && m.owned)) return { recs: res.main, ideas: res.ideas };
   return { recs: res.main.filter(r => m.owned.has(r.id)), ideas: res.ideas.filter(r => m.owned.has(r.id)) };
 }
@@ -115,14 +113,16 @@ function renderPreview(m, recs) {
     const better = recs.filter(x => x.score > r.score + 1).slice(0, 3).map(x => esc(nameOf(x.id)));
     verdict = `Ranks <b>#${rank + 1}</b> of ${recs.length} for ${role}.${better.length ? ` Better: ${better.join(', ')}.` : ''}`;
   }
-  el.innerHTML =
+  setHtml(el,
     `${portrait(id)}<div><div class="label">${label} · ${role}</div>` +
     `<div style="font-weight:700;font-size:15px">${esc(nameOf(id))}</div><div class="verdict">${verdict}</div></div>` +
-    `<div class="rec-score">${scoreHtml(r.score)}</div><div class="reasons">${topReasons(r, 5)}</div>`;
+    `<div class="rec-score">${scoreHtml(r.score)}</div><div class="reasons">${topReasons(r, 5)}</div>`);
   el.hidden = false;
 }
 
-function recHtml(m, r, i, button, isBan, isIdea) {
+// A card for `setChildren`: its key, its markup and its parts, so that a card whose score or
+// reasons changed keeps its node and portrait and has only those parts replaced.
+function recItem(m, r, i, button, isBan, isIdea) {
   const key = r.id + r.role;
   const open = m.expanded.has(key);
   const badge = r.offMeta
@@ -130,10 +130,15 @@ function recHtml(m, r, i, button, isBan, isIdea) {
     : tierBadge(r.id, r.role);
   const star = m.pool.has(r.id) ? '<span class="tag" title="In your pool">★</span>' : '';
   const score = isBan ? threatHtml(r.value) : scoreHtml(r.score);
-  return `<div class="rec">${portrait(r.id)}` +
-    `<div class="rec-title"><span class="rank">${isIdea ? '◇' : i + 1}</span>` +
-    `<button class="nm" data-info="${esc(r.id)}">${esc(nameOf(r.id))}</button>${badge}<span class="tag">${r.role}</span>${star}` +
-    `<button class="linkish" data-expand="${esc(key)}">${open ? 'hide' : 'why?'}</button></div>` +
-    `<div class="rec-score">${score}</div><div class="reasons">${topReasons(r)}</div>` +
-    `<div class="rec-actions">${button}</div>${open ? breakdownHtml(r) : ''}</div>`;
+  const parts = [
+    ['portrait', portrait(r.id)],
+    ['title', `<div class="rec-title"><span class="rank">${isIdea ? '◇' : i + 1}</span>` +
+      `<button class="nm" data-info="${esc(r.id)}">${esc(nameOf(r.id))}</button>${badge}<span class="tag">${r.role}</span>${star}` +
+      `<button class="linkish" data-expand="${esc(key)}">${open ? 'hide' : 'why?'}</button></div>`],
+    ['score', `<div class="rec-score">${score}</div>`],
+    ['reasons', `<div class="reasons">${topReasons(r)}</div>`],
+    ['actions', `<div class="rec-actions">${button}</div>`],
+  ];
+  if (open) parts.push(['breakdown', breakdownHtml(r)]);
+  return [key, `<div class="rec">${parts.map(p => p[1]).join('')}</div>`, parts];
 }

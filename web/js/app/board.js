@@ -5,23 +5,24 @@ function renderBoard(m) {
   for (const side of SIDES) {
     const list = m.bans[side];
     const next = m.step && m.step.type === 'ban' && m.step.side === side ? list.length : -1;
-    let html = '';
+    const boxes = [];
     for (let i = 0; i < 5; i++) {
       const id = list[i];
-      if (id) html += `<div class="ban filled" title="${esc(nameOf(id))} (banned)" data-info="${esc(id)}" tabindex="0" role="button">${portrait(id)}</div>`;
+      let html;
+      if (id) html = `<div class="ban filled" title="${esc(nameOf(id))} (banned)" data-info="${esc(id)}" tabindex="0" role="button">${portrait(id)}</div>`;
       else if (m.editable) {
         // Reachable by keyboard: Enter leads to the search box, where the next champion is a ban.
-        html += `<div class="ban${i === next ? ' next' : ''}" data-ban-box="${side}" tabindex="0" role="button" ` +
+        html = `<div class="ban${i === next ? ' next' : ''}" data-ban-box="${side}" tabindex="0" role="button" ` +
           `title="Click a champion to ban" aria-label="${cap(side)} ban ${i + 1}: empty"></div>`;
-      } else html += `<div class="ban${i === next ? ' next' : ''}"></div>`;
+      } else html = `<div class="ban${i === next ? ' next' : ''}"></div>`;
+      boxes.push([i, html]);
     }
-    $(`#bans-${side}`).innerHTML = html;
+    setChildren($(`#bans-${side}`), boxes);
   }
+  // A pick changes one row: only that row is parsed and laid out again.
   const lanes = Engine.laneMatchups(laneDraft(m.rows));
-  $('#rows').innerHTML = m.rows
-    .map((row, i) =>
-      `<div class="row">${slotHtml(m, 'blue', i, row.blue, row.role)}${laneHtml(row.role, lanes[i])}${slotHtml(m, 'red', i, row.red, row.role)}</div>`)
-    .join('');
+  setChildren($('#rows'), m.rows.map((row, i) => [i,
+    `<div class="row">${slotHtml(m, 'blue', i, row.blue, row.role)}${laneHtml(row.role, lanes[i])}${slotHtml(m, 'red', i, row.red, row.role)}</div>`]));
 }
 
 function laneDraft(rows) {

@@ -81,7 +81,7 @@ function renderDrawer(m) {
   }
   html += '<p style="font-size:11px;color:var(--faint);margin-top:18px">★ = well-known counter / synergy. ' +
     `Numbers = lane win-rate delta vs ${esc(c.name)}'s average (Emerald+, ${esc(Engine.dataSource().patches.join('+'))}).</p>`;
-  $('#drawer-body').innerHTML = html;
+  setHtml($('#drawer-body'), html);
 }
 
 // One line of a matchup list; champions outside the catalogue are left out.

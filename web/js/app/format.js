@@ -1,8 +1,67 @@
 // Small markup helpers every view uses: escaping, signed numbers, portraits, role icons, tier
-// badges, scores and score breakdowns. Every outside text goes through `esc`.
+// badges, scores and score breakdowns, and the two writers of markup into the page, `setHtml` and
+// `setChildren`. Every outside text goes through `esc`.
 'use strict';
 
 const $ = sel => document.querySelector(sel);
+
+// ───────────────────────────── writing markup ─────────────────────────────
+
+// What `setHtml` and `setChildren` last wrote into each element, so that a redraw can leave alone
+// what did not change: unchanged markup is neither parsed nor laid out again, and its nodes keep
+// their focus, hover and loaded portraits. An element is written through one of them only.
+const written = new WeakMap();
+
+// Sets an element's markup unless it shows exactly that already.
+function setHtml(el, html) {
+  if (written.get(el) === html) return;
+  written.set(el, html);
+  el.innerHTML = html;
+}
+
+// Shows one child element per item [key, markup, parts], in order. A child whose key and markup
+// are unchanged keeps its node, wherever it moves. An item with `parts` (a list of the same form,
+// one per child of its element) is patched in place when only some of them changed. Each markup
+// text is exactly one element.
+function setChildren(box, items) {
+  const prev = written.get(box);
+  const shown = new Map();
+  const nodes = [];
+  const fresh = []; // [index, item] of the items that need new nodes, parsed together
+  items.forEach((item, i) => {
+    const [key, html, parts] = item;
+    const old = prev instanceof Map ? prev.get(key) : null;
+    if (old && old.node.parentNode === box && !shown.has(key)) {
+      if (old.html === html) nodes[i] = old.node;
+      else if (parts && old.parts) {
+        setChildren(old.node, parts);
+        nodes[i] = old.node;
+      }
+    }
+    if (nodes[i]) shown.set(key, { html, node: nodes[i], parts: !!parts });
+    else fresh.push([i, item]);
+  });
+  if (fresh.length) {
+    const t = document.createElement('template');
+    t.innerHTML = fresh.map(([, item]) => item[1]).join('');
+    const made = [...t.content.children];
+    fresh.forEach(([i, [key, html, parts]], j) => {
+      const node = made[j];
+      nodes[i] = node;
+      shown.set(key, { html, node, parts: !!parts });
+      if (parts) written.set(node, new Map(parts.map(([k, h], n) => [k, { html: h, node: node.children[n], parts: false }])));
+    });
+  }
+  // Out with what is no longer shown, then each node into its place; nodes already in order stay.
+  const keep = new Set(nodes);
+  for (const child of [...box.childNodes]) if (!keep.has(child)) child.remove();
+  let at = box.firstChild;
+  for (const node of nodes) {
+    if (node === at) at = at.nextSibling;
+    else box.insertBefore(node, at);
+  }
+  written.set(box, shown);
+}
 
 // Base address of the game maker's static-data CDN (versions, champion list, portraits).
 const DD_BASE = 'https://ddragon.leagueoflegends.com';

@@ -4,9 +4,9 @@
 const TIER_RANK = { S: 0, A: 1, B: 2, C: 3, D: 4 };
 const collator = new Intl.Collator();
 
-function renderGrid(m, advice) {
-  $('#role-filter').innerHTML = ['All', ...ROLES].map(v =>
-    `<button class="chip${m.filter.role === v ? ' active' : ''}" data-role-filter="${v}">${v === 'All' ? '' : roleIcon(v)}${v}</button>`).join('');
+function renderGrid(m) {
+  setHtml($('#role-filter'), ['All', ...ROLES].map(v =>
+    `<button class="chip${m.filter.role === v ? ' active' : ''}" data-role-filter="${v}">${v === 'All' ? '' : roleIcon(v)}${v}</button>`).join(''));
   const box = $('#search');
   if (box.value !== m.filter.text) box.value = m.filter.text;
   if ($('#sort').value !== m.sort) $('#sort').value = m.sort;
@@ -16,11 +16,10 @@ function renderGrid(m, advice) {
 
   let scores = null;
   if (m.sort === 'score') {
-    // Outside the "Picks" tab the advisor shows no pick list; rank by the advised role's pick
-    // list then, so "Best for role" means the same on every tab.
-    let recs = advice.recs;
-    if (role && role !== advice.role) recs = Engine.recommend(m.draft, role);
-    else if (m.tab !== 'picks') recs = pickList(m, advice.role).recs;
+    // The advised role's pick list as the advisor shows it (on every tab, so "Best for role" means
+    // the same on each); another role's candidates unfiltered by pool and owned champions. Its
+    // off-meta candidates are no tiles of that role, so only its regulars show a score.
+    const recs = role && role !== m.role ? adviceFor(m.draft, false).picks[role].main : pickList(m, m.role).recs;
     scores = new Map(recs.map(r => [r.id, r.score]));
   }
 
@@ -51,29 +50,10 @@ function renderGrid(m, advice) {
     const viable = Engine.viableRoles(c);
     const title = `${esc(c.name)} · ${viable.length ? viable.join('/') : 'no main role'} · ${esc(c.cls)}`;
     const score = scores && scores.has(id) ? `<span class="sc">${Math.round(scores.get(id))}</span>` : '';
-    return `<button class="champ${m.taken.has(id) ? ' taken' : ''}${m.banned.has(id) ? ' banned' : ''}" data-champ="${esc(id)}" title="${title}">` +
+    return [id, `<button class="champ${m.taken.has(id) ? ' taken' : ''}${m.banned.has(id) ? ' banned' : ''}" data-champ="${esc(id)}" title="${title}">` +
       `${portrait(id)}${tierBadge(id, role || viable[0])}${m.pool.has(id) ? '<span class="star">★</span>' : ''}${score}` +
-      `<span class="lbl">${esc(c.name)}</span></button>`;
+      `<span class="lbl">${esc(c.name)}</span></button>`];
   });
-  gridTiles.set($('#grid'), list, tiles);
+  // A pick or ban changes one or two tiles: only those are parsed and laid out again.
+  setChildren($('#grid'), tiles.length ? tiles : [['none', '<p class="empty-hint">No champion matches.</p>']]);
 }
-
-// A pick or ban changes one or two tiles of an unchanged list: the grid replaces only those,
-// since parsing and laying out every tile again would cost a display frame by itself. It keeps
-// the markup it last wrote, which only it reads.
-const gridTiles = (() => {
-  let shown = null;
-  return {
-    set(grid, ids, tiles) {
-      const prev = shown;
-      shown = { ids: ids.join(','), tiles };
-      if (prev && prev.ids === shown.ids && ids.length && grid.children.length === ids.length) {
-        tiles.forEach((html, i) => {
-          if (html !== prev.tiles[i]) grid.children[i].outerHTML = html;
-        });
-        return;
-      }
-      grid.innerHTML = tiles.length ? tiles.join('') : '<p class="empty-hint">No champion matches.</p>';
-    },
-  };
-})();

@@ -106,6 +106,7 @@ function onDrop(e) {
   const el = closest(e.target, '[data-drop]');
   if (!el) return;
   e.preventDefault();
+  el.classList.remove('drag-over'); // a drop that changes nothing leaves the slot's node in place
   send({ type: 'swap', src: slotRef(e.dataTransfer.getData('text/plain')), dst: slotRef(el.dataset.drop) });
 }
 

@@ -1,7 +1,8 @@
 // The adapter: once per redraw `adapt` turns the state (the manual board or the live session)
 // into the one model every view reads: the draft shown and given to the engine, the current
-// step, taken champions, board rows, bans and the advised side. No view asks which mode it is in.
-// Pure: reads its arguments, the clock (through Live.toDraft) and the engine's catalogue.
+// step, taken champions, board rows, bans, the advised side and the engine's advice for the draft.
+// No view asks which mode it is in. Pure: reads its arguments, the clock (through Live.toDraft) and
+// the engine.
 'use strict';
 
 // ───────────────────────────── manual board ─────────────────────────────
@@ -72,6 +73,8 @@ const emptySlot = () => ({ id: null });
 //   side       the advised side; own: the player's side in a live champ select, else null
 //   open       roles open on the advised side; role: the role the advisor works on
 //   draft      the engine's draft record for the advised side
+//   advice     the engine's advice for it (`Engine.advise`: picks by role, with the pool filter
+//              when the player asked for it, and bans), asked on first read; see adviceFor
 //   target     the selected empty slot {side, index}, or null
 //   localHover the champion the player hovers in the live champ select, or null
 //   advise     the advising choice ("auto", "blue", "red"), or null when the side is given
@@ -100,7 +103,23 @@ function adapt(state, live) {
   m.ownedToggle = m.mode === 'live' && !!m.owned;
   // What the user set for the views themselves.
   for (const k of ['seq', 'tab', 'filter', 'sort', 'expanded', 'pool', 'poolOnly', 'ownedOnly', 'previewId', 'drawerId', 'about', 'notice']) m[k] = state[k];
+  Object.defineProperty(m, 'advice', { get: () => adviceFor(m.draft, m.poolOnly && m.pool.size > 0) });
   return m;
+}
+
+// The engine's advice for a draft (with the ban list at 20), asked once per draft and pool filter:
+// the redraw's views and every pointer frame until the draft changes share it. A draft is the same
+// when its picks, bans, pool, mastery and the catalogue (which only grows) are.
+const ADVICE_BANS = 20;
+let advised = { key: null, mastery: null, byPool: new Map() };
+function adviceFor(draft, poolOnly) {
+  const key = JSON.stringify([draft.side, draft.blue, draft.red, draft.bans, draft.enemyCanRespond,
+    draft.pool ? [...draft.pool] : null, catalogue().length]);
+  const mastery = draft.mastery || null;
+  if (advised.key !== key || advised.mastery !== mastery) advised = { key, mastery, byPool: new Map() };
+  let advice = advised.byPool.get(poolOnly);
+  if (!advice) advised.byPool.set(poolOnly, (advice = Engine.advise(draft, { limit: ADVICE_BANS, poolOnly })));
+  return advice;
 }
 
 function manualModel(state) {

@@ -7,11 +7,11 @@ function renderNotice(m) {
   const n = m.notice;
   box.hidden = !n;
   if (!n) {
-    box.innerHTML = '';
+    setHtml(box, '');
     return;
   }
   const buttons = n.seq
     ? `<button data-seq-confirm="${esc(n.seq)}">Switch</button><button class="ghost" data-dismiss>Keep this draft</button>`
     : '<button class="ghost" data-dismiss title="Dismiss">OK</button>';
-  box.innerHTML = `<span>${esc(n.text)}</span>${buttons}`;
+  setHtml(box, `<span>${esc(n.text)}</span>${buttons}`);
 }

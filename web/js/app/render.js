@@ -40,8 +40,8 @@ function draw(what) {
       renderNotice(m);
       renderTurnbar(m);
       renderBoard(m);
-      const advice = renderAdvisor(m);
-      renderGrid(m, advice);
+      renderAdvisor(m);
+      renderGrid(m);
       renderDrawer(m);
       renderAbout(m);
     }
@@ -61,9 +61,14 @@ function focusMark() {
 }
 
 // A redraw replaced the focused element: focus the one that took its place, the same control
-// by its data attributes, else the one at the same place.
+// by its data attributes, else the one at the same place. One it moved lost the focus: it gets
+// it back.
 function refocus(mark) {
-  if (!mark || mark.el.isConnected) return;
+  if (!mark || document.activeElement === mark.el) return;
+  if (mark.el.isConnected) {
+    mark.el.focus({ preventScroll: true });
+    return;
+  }
   const box = document.getElementById(mark.box);
   if (!box) return;
   const sel = mark.data.map(a => `[${a.name}="${CSS.escape(a.value)}"]`).join('');
@@ -78,7 +83,13 @@ function previewSoon() {
   if (previewFrame) cancelAnimationFrame(previewFrame);
   previewFrame = requestAnimationFrame(() => {
     previewFrame = 0;
-    const m = model();
-    renderPreview(m, pickList(m, m.role).recs);
+    drawPreview();
   });
+}
+
+// One pointer frame: the preview card against the pick list the advisor shows, whose advice the
+// last redraw already asked for.
+function drawPreview() {
+  const m = model();
+  renderPreview(m, pickList(m, m.role).recs);
 }

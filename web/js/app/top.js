@@ -18,9 +18,10 @@ function renderTop(m) {
   for (const side of SIDES) $(`#you-${side}`).hidden = m.own !== side;
   const src = Engine.dataSource();
   const rank = src.rank.replace('_plus', '+');
-  $('#patch').innerHTML =
+  setHtml($('#patch'),
     `<b>Patch ${esc(src.patches.join(' + '))}</b><br>` +
-    `${esc(rank.charAt(0).toUpperCase() + rank.slice(1))} · ${catalogue().length} champions`;
+    `${esc(rank.charAt(0).toUpperCase() + rank.slice(1))} · ${catalogue().length} champions`);
   $('#data-age').hidden = !m.dataAge;
-  $('#data-age').textContent = m.dataAge ? m.dataAge.text : '';
+  const age = m.dataAge ? m.dataAge.text : '';
+  if ($('#data-age').textContent !== age) $('#data-age').textContent = age;
 }

@@ -52,7 +52,7 @@ function turnbarHtml(bar) {
 
 function renderTurnbar(m) {
   const bar = $('#turnbar');
-  bar.innerHTML = turnbarHtml(m.bar);
+  setHtml(bar, turnbarHtml(m.bar));
   if (m.bar.kind !== 'order') return;
   // Centre the current chip inside the strip only (scrollIntoView would also scroll the page),
   // at the next frame so that reading its position costs no extra layout now.
