@@ -40,6 +40,43 @@ test('the picks tab ranks cards by score, explains them and keeps "why?" open ac
   assert.equal(await page.$('#advice .breakdown'), null);
 });
 
+// Cards keep their nodes across redraws; what they show must still be this draft's answer. Each
+// card against the engine asked afresh: rank, name, score, "Pick" button for the advised role.
+test('kept card nodes show the new draft: ranks, scores and Pick buttons', async () => {
+  await openManual(page, env.base, MID_DRAFT.replace('#ranked.12.', '#free.0.'));
+  const check = () => page.evaluate(() => {
+    const m = model();
+    const want = Engine.recommendWithOffMeta(m.draft, m.role).main.slice(0, 25);
+    const cards = [...document.querySelectorAll('#advice > .rec')];
+    const acts = m.step.side === 'red' && m.step.type === 'pick';
+    const shown = cards.map(c => [c.querySelector('.rank').textContent, c.querySelector('.nm').dataset.info,
+      Number(c.querySelector('.score').textContent), c.querySelector('[data-act]') ? `${c.querySelector('[data-act]').dataset.act}:${c.querySelector('[data-act]').dataset.role}` : '']);
+    const expect = want.map((r, i) => [String(i + 1), r.id, Math.round(r.score), acts ? `${r.id}:${m.role}` : '']);
+    const kept = cards.filter(c => c.kept).length;
+    cards.forEach(c => { c.kept = true; });
+    return { shown, expect, kept };
+  });
+  await page.click('[data-advise="red"]');
+  await page.click('[data-free-side="red"]');
+  let r = await check();
+  assert.deepEqual(r.shown, r.expect);
+  // Blue adds a jungler: red's top scores and order move, and most cards keep their nodes.
+  await page.click('[data-free-side="blue"]');
+  r = await check();
+  assert.deepEqual(r.shown, r.expect, 'no Pick buttons on blue\'s turn');
+  assert.equal(r.kept, r.shown.length, 'the same draft keeps every card');
+  await page.evaluate(() => { S.target = { side: 'blue', index: 1 }; });
+  await page.click('[data-champ="Sejuani"]');
+  await page.click('[data-free-side="red"]');
+  r = await check();
+  assert.deepEqual(r.shown, r.expect);
+  assert.equal(r.kept > 10, true, `cards kept: ${r.kept}`);
+  await page.click('[data-free-type="ban"]');
+  await page.click('[data-tab="picks"]');
+  r = await check();
+  assert.deepEqual(r.shown, r.expect, 'no Pick buttons on a ban step');
+});
+
 test('the off-meta ideas follow the fifth card, or the last one when there are fewer', async () => {
   await openManual(page, env.base, MID_DRAFT);
   const order = main => page.evaluate(n => {

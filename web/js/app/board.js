@@ -19,10 +19,12 @@ function renderBoard(m) {
     }
     setChildren($(`#bans-${side}`), boxes);
   }
-  // A pick changes one row: only that row is parsed and laid out again.
+  // A pick changes one slot and its lane: only those are parsed and laid out again.
   const lanes = Engine.laneMatchups(laneDraft(m.rows));
-  setChildren($('#rows'), m.rows.map((row, i) => [i,
-    `<div class="row">${slotHtml(m, 'blue', i, row.blue, row.role)}${laneHtml(row.role, lanes[i])}${slotHtml(m, 'red', i, row.red, row.role)}</div>`]));
+  setChildren($('#rows'), m.rows.map((row, i) => {
+    const parts = [['blue', slotHtml(m, 'blue', i, row.blue, row.role)], ['lane', laneHtml(row.role, lanes[i])], ['red', slotHtml(m, 'red', i, row.red, row.role)]];
+    return [i, `<div class="row">${parts.map(p => p[1]).join('')}</div>`, parts];
+  }));
 }
 
 function laneDraft(rows) {

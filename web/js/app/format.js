@@ -19,22 +19,26 @@ function setHtml(el, html) {
   el.innerHTML = html;
 }
 
-// Shows one child element per item [key, markup, parts], in order. A child whose key and markup
-// are unchanged keeps its node, wherever it moves. An item with `parts` (a list of the same form,
-// one per child of its element) is patched in place when only some of them changed. Each markup
-// text is exactly one element.
+// Shows one child element per item [key, markup, parts, class], in order; an item with empty
+// markup shows nothing. A child whose key and markup are unchanged keeps its node, wherever it
+// moves. An item with `parts` (items of the same form, one per child of its element) keeps its
+// node when only parts or the element's class changed: those parts are replaced and the class set.
+// Each markup text is one element; with parts, the element's attributes other than the class are
+// the same for each key.
 function setChildren(box, items) {
+  items = items.filter(item => item[1]);
   const prev = written.get(box);
   const shown = new Map();
   const nodes = [];
   const fresh = []; // [index, item] of the items that need new nodes, parsed together
   items.forEach((item, i) => {
-    const [key, html, parts] = item;
+    const [key, html, parts, cls] = item;
     const old = prev instanceof Map ? prev.get(key) : null;
     if (old && old.node.parentNode === box && !shown.has(key)) {
       if (old.html === html) nodes[i] = old.node;
       else if (parts && old.parts) {
         setChildren(old.node, parts);
+        if (cls !== undefined && old.node.className !== cls) old.node.className = cls;
         nodes[i] = old.node;
       }
     }
@@ -44,12 +48,15 @@ function setChildren(box, items) {
   if (fresh.length) {
     const t = document.createElement('template');
     t.innerHTML = fresh.map(([, item]) => item[1]).join('');
-    const made = [...t.content.children];
+    const made = t.content.children;
     fresh.forEach(([i, [key, html, parts]], j) => {
       const node = made[j];
       nodes[i] = node;
       shown.set(key, { html, node, parts: !!parts });
-      if (parts) written.set(node, new Map(parts.map(([k, h], n) => [k, { html: h, node: node.children[n], parts: false }])));
+      if (parts) {
+        const own = parts.filter(part => part[1]);
+        written.set(node, new Map(own.map(([k, h], n) => [k, { html: h, node: node.children[n], parts: false }])));
+      }
     });
   }
   // Out with what is no longer shown, then each node into its place; nodes already in order stay.

@@ -49,11 +49,16 @@ function renderGrid(m) {
     const c = C(id);
     const viable = Engine.viableRoles(c);
     const title = `${esc(c.name)} · ${viable.length ? viable.join('/') : 'no main role'} · ${esc(c.cls)}`;
-    const score = scores && scores.has(id) ? `<span class="sc">${Math.round(scores.get(id))}</span>` : '';
-    return [id, `<button class="champ${m.taken.has(id) ? ' taken' : ''}${m.banned.has(id) ? ' banned' : ''}" data-champ="${esc(id)}" title="${title}">` +
-      `${portrait(id)}${tierBadge(id, role || viable[0])}${m.pool.has(id) ? '<span class="star">★</span>' : ''}${score}` +
-      `<span class="lbl">${esc(c.name)}</span></button>`];
+    const cls = `champ${m.taken.has(id) ? ' taken' : ''}${m.banned.has(id) ? ' banned' : ''}`;
+    const parts = [
+      ['portrait', portrait(id)],
+      ['tier', tierBadge(id, role || viable[0])],
+      ['star', m.pool.has(id) ? '<span class="star">★</span>' : ''],
+      ['score', scores && scores.has(id) ? `<span class="sc">${Math.round(scores.get(id))}</span>` : ''],
+      ['name', `<span class="lbl">${esc(c.name)}</span>`],
+    ];
+    return [id, `<button class="${cls}" data-champ="${esc(id)}" title="${title}">${parts.map(p => p[1]).join('')}</button>`, parts, cls];
   });
-  // A pick or ban changes one or two tiles: only those are parsed and laid out again.
+  // A pick or ban changes one or two tiles, mostly their class: only that is written again.
   setChildren($('#grid'), tiles.length ? tiles : [['none', '<p class="empty-hint">No champion matches.</p>']]);
 }
