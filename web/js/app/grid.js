@@ -4,6 +4,14 @@
 const TIER_RANK = { S: 0, A: 1, B: 2, C: 3, D: 4 };
 const collator = new Intl.Collator();
 
+// The catalogue by name, sorted again only when it grows (names do not change).
+let namesSorted = [];
+function byName() {
+  const ids = catalogue();
+  if (namesSorted.length !== ids.length) namesSorted = ids.sort((a, b) => collator.compare(C(a).name, C(b).name));
+  return namesSorted;
+}
+
 function renderGrid(m) {
   setHtml($('#role-filter'), ['All', ...ROLES].map(v =>
     `<button class="chip${m.filter.role === v ? ' active' : ''}" data-role-filter="${v}">${v === 'All' ? '' : roleIcon(v)}${v}</button>`).join(''));
@@ -23,14 +31,14 @@ function renderGrid(m) {
     scores = new Map(recs.map(r => [r.id, r.score]));
   }
 
-  const list = catalogue().filter(id => {
+  // Sorts are stable: equal scores keep catalogue order, equal tiers name order.
+  const list = (scores ? catalogue() : byName()).filter(id => {
     const c = C(id);
     if (role && !(c.roles[role] && c.roles[role].viable)) return false;
     if (m.ownedOnly && owned && !owned.has(id)) return false;
     if (!matches(c)) return false;
     return true;
   });
-  const byName = (a, b) => collator.compare(C(a).name, C(b).name);
   if (scores) {
     const sc = id => (scores.has(id) ? scores.get(id) : -1);
     list.sort((a, b) => sc(b) - sc(a));
@@ -40,9 +48,7 @@ function renderGrid(m) {
       return t ? TIER_RANK[t] : 9;
     }));
     const rank = new Map(list.map(id => [id, best(id)]));
-    list.sort((a, b) => rank.get(a) - rank.get(b) || byName(a, b));
-  } else {
-    list.sort(byName);
+    list.sort((a, b) => rank.get(a) - rank.get(b));
   }
 
   const tiles = list.map(id => {
