@@ -30,7 +30,8 @@ const RUNS = 41;
         }
         return [median(js).toFixed(1), median(all).toFixed(1)];
       };
-      // Every redraw sees a changed draft, so no view can be skipped: toggle one pick.
+      // Every redraw sees a changed draft, so no view can be skipped: toggle one pick. Red's own
+      // top pick also moves the advised role (top, jungle), so every advice card is new.
       const toggle = i => { S.picks.red[0] = i % 2 ? 'Ornn' : null; };
       const out = [];
       for (const tab of ['picks', 'bans', 'teams']) {
@@ -38,11 +39,13 @@ const RUNS = 41;
         S.tabPinned = true;
         out.push([`render, ${tab} tab`, ...measure(toggle, render)]);
       }
+      // An enemy pick: red's top list stays, its scores and order move.
       S.tab = 'picks';
       S.picks.red[0] = null;
+      out.push(['render, picks tab, enemy pick', ...measure(i => { S.picks.blue[1] = i % 2 ? 'Sejuani' : null; }, render)]);
+      S.picks.blue[1] = null;
       render();
-      out.push(['pointer preview frame', ...measure(i => { S.previewId = i % 2 ? 'Ornn' : 'Malphite'; },
-        typeof drawPreview === 'function' ? drawPreview : () => { const m = model(); renderPreview(m, pickList(m, m.role).recs); })]);
+      out.push(['pointer preview frame', ...measure(i => { S.previewId = i % 2 ? 'Ornn' : 'Malphite'; }, drawPreview)]);
       return out;
     }, RUNS);
     console.log(`median of ${RUNS} redraws, mid-draft (red to pick, 1 v 1 picks, 10 bans)`);
