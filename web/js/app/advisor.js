@@ -26,11 +26,17 @@ function renderAdvisor(m) {
   }
   setHtml($('#advisor-for'), head);
   $('#advisor-controls').hidden = m.tab === 'teams';
+  // The chips stay; a redraw sets which is active and which are open.
   const chips = $('#role-pick');
-  setHtml(chips, ROLES.map(r => {
+  setHtml(chips, ROLES.map(r => `<button class="chip" data-role-pick="${r}">${roleIcon(r)}${r}</button>`).join(''));
+  for (const chip of chips.children) {
+    const r = chip.dataset.rolePick;
     const isOpen = open.includes(r);
-    return `<button class="chip${r === role ? ' active' : ''}${isOpen ? ' open' : ''}" data-role-pick="${r}" title="${isOpen ? 'Open role' : 'Already filled'}">${roleIcon(r)}${r}</button>`;
-  }).join(''));
+    chip.classList.toggle('active', r === role);
+    chip.classList.toggle('open', isOpen);
+    const title = isOpen ? 'Open role' : 'Already filled';
+    if (chip.title !== title) chip.title = title;
+  }
   chips.style.visibility = m.tab === 'picks' ? '' : 'hidden';
   $('#pool-only').checked = m.poolOnly;
   $('#owned-wrap').hidden = !m.ownedToggle;

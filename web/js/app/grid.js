@@ -13,8 +13,9 @@ function byName() {
 }
 
 function renderGrid(m) {
-  setHtml($('#role-filter'), ['All', ...ROLES].map(v =>
-    `<button class="chip${m.filter.role === v ? ' active' : ''}" data-role-filter="${v}">${v === 'All' ? '' : roleIcon(v)}${v}</button>`).join(''));
+  const chips = $('#role-filter');
+  setHtml(chips, ['All', ...ROLES].map(v => `<button class="chip" data-role-filter="${v}">${v === 'All' ? '' : roleIcon(v)}${v}</button>`).join(''));
+  for (const chip of chips.children) chip.classList.toggle('active', chip.dataset.roleFilter === m.filter.role);
   const box = $('#search');
   if (box.value !== m.filter.text) box.value = m.filter.text;
   if ($('#sort').value !== m.sort) $('#sort').value = m.sort;
