@@ -12,6 +12,26 @@ function byName() {
   return namesSorted;
 }
 
+// What a tile shows of its champion whatever the draft, made once per champion and portrait
+// version: {version, portrait, title, name, main (the most played viable role)}.
+const tileTexts = new WeakMap();
+function tileText(id) {
+  const c = C(id);
+  let t = tileTexts.get(c);
+  if (!t || t.version !== S.ddVersion) {
+    const viable = Engine.viableRoles(c);
+    t = {
+      version: S.ddVersion,
+      portrait: portrait(id),
+      title: `${esc(c.name)} · ${viable.length ? viable.join('/') : 'no main role'} · ${esc(c.cls)}`,
+      name: `<span class="lbl">${esc(c.name)}</span>`,
+      main: viable[0],
+    };
+    tileTexts.set(c, t);
+  }
+  return t;
+}
+
 function renderGrid(m) {
   const chips = $('#role-filter');
   setHtml(chips, ['All', ...ROLES].map(v => `<button class="chip" data-role-filter="${v}">${v === 'All' ? '' : roleIcon(v)}${v}</button>`).join(''));
@@ -53,18 +73,16 @@ function renderGrid(m) {
   }
 
   const tiles = list.map(id => {
-    const c = C(id);
-    const viable = Engine.viableRoles(c);
-    const title = `${esc(c.name)} · ${viable.length ? viable.join('/') : 'no main role'} · ${esc(c.cls)}`;
+    const t = tileText(id);
     const cls = `champ${m.taken.has(id) ? ' taken' : ''}${m.banned.has(id) ? ' banned' : ''}`;
     const parts = [
-      ['portrait', portrait(id)],
-      ['tier', tierBadge(id, role || viable[0])],
+      ['portrait', t.portrait],
+      ['tier', tierBadge(id, role || t.main)],
       ['star', m.pool.has(id) ? '<span class="star">★</span>' : ''],
       ['score', scores && scores.has(id) ? `<span class="sc">${Math.round(scores.get(id))}</span>` : ''],
-      ['name', `<span class="lbl">${esc(c.name)}</span>`],
+      ['name', t.name],
     ];
-    return [id, `<button class="${cls}" data-champ="${esc(id)}" title="${title}">${parts.map(p => p[1]).join('')}</button>`, parts, cls];
+    return [id, `<button class="${cls}" data-champ="${esc(id)}" title="${t.title}">${parts.map(p => p[1]).join('')}</button>`, parts, cls];
   });
   // A pick or ban changes one or two tiles, mostly their class: only that is written again.
   setChildren($('#grid'), tiles.length ? tiles : [['none', '<p class="empty-hint">No champion matches.</p>']]);
