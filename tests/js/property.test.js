@@ -48,7 +48,8 @@ function assertFinite(value, where) {
     if (typeof v === 'number') assert.ok(Number.isFinite(v), `${where}: ${path} is ${v}`);
     if (v === null || typeof v !== 'object' || seen.has(v)) return;
     seen.add(v);
-    for (const [k, x] of Object.entries(v)) walk(x, `${path}.${k}`);
+    // A record that makes some fields on first read (a scored candidate's parts) lists them in toJSON.
+    for (const [k, x] of Object.entries(typeof v.toJSON === 'function' ? v.toJSON() : v)) walk(x, `${path}.${k}`);
   })(value, 'result');
 }
 
