@@ -859,6 +859,12 @@ const Engine = (() => {
     return store;
   }
 
+  // The lane edge of a candidate in a lane scope, as scoring finds it.
+  function laneEdgeOf(scope, c, role) {
+    return replayed(scope.lanes, c, (rec) => laneParts(c, role, scope.lane, rec), IGNORE);
+  }
+  const IGNORE = () => {};
+
   // Runs produce(record) once per champion and store, keeping the parts it reports (flat, five
   // fields each) and its result; every later scoring replays them through its own admission rule.
   function replayed(store, c, produce, add) {
@@ -1384,14 +1390,21 @@ const Engine = (() => {
     return rankRole(context(draft), role, opts || {});
   }
 
-  // The role's candidates in one context, scored and ranked.
+  // The role's candidates in one context, scored and ranked. With `offMeta: 'shown'` only the off-meta
+  // candidates withOffMeta could show: where the lane is known, those with a lane edge of at least
+  // IDEA_LANE_EDGE (the lane edge is kept per lane line-up, so the test costs no scoring).
   function rankRole(ctx, role, opts) {
     const out = [];
+    const scope = laneScope(ctx, role);
+    const shownOnly = opts.offMeta === 'shown' && scope.laneKnown;
     for (const id of order) {
       if (ctx.taken.has(id)) continue;
       const c = champs[id];
       const rs = c.roles[role];
-      if (!(rs && rs.viable) && !(opts.offMeta && offMetaOK(c, role))) continue;
+      if (!(rs && rs.viable)) {
+        if (!(opts.offMeta && offMetaOK(c, role))) continue;
+        if (shownOnly && laneEdgeOf(scope, c, role) < IDEA_LANE_EDGE) continue;
+      }
       if (opts.poolOnly && ctx.pool && !inSet(ctx.pool, id)) continue;
       out.push(scoreCandidate(ctx, id, role, opts));
     }
@@ -1399,21 +1412,23 @@ const Engine = (() => {
   }
 
   function recommendWithOffMeta(draft, role, opts) {
-    return withOffMeta(recommend(draft, role, { ...(opts || {}), offMeta: true }));
+    return withOffMeta(recommend(draft, role, { ...(opts || {}), offMeta: 'shown' }));
   }
 
   // Real picks for the role, plus off-meta picks only where the draft earns them, from the ranking
   // of every candidate.
+  const PROMOTED_LANE_EDGE = 1.5;
+  const IDEA_LANE_EDGE = 1; // the least lane edge of any off-meta pick shown where the lane is known
   function withOffMeta(all) {
     const onRole = all.filter((r) => !r.offMeta);
     const bar = onRole.length ? onRole[Math.min(2, onRole.length - 1)].score : 50;
     const floor = Math.max(48, bar - 5);
-    const earned = (r) => (r.laneKnown ? r.score >= bar && r.laneEdge >= 1.5 : r.score >= bar + 3);
+    const earned = (r) => (r.laneKnown ? r.score >= bar && r.laneEdge >= PROMOTED_LANE_EDGE : r.score >= bar + 3);
     const promoted = all.filter((r) => r.offMeta && earned(r)).slice(0, 2);
     const main = onRole.concat(promoted).sort((a, b) => b.score - a.score);
     const ideaKey = (r) => r.score + 0.5 * r.laneEdge;
     const ideas = all
-      .filter((r) => r.offMeta && !promoted.includes(r) && r.laneKnown && r.score >= floor && r.laneEdge >= 1)
+      .filter((r) => r.offMeta && !promoted.includes(r) && r.laneKnown && r.score >= floor && r.laneEdge >= IDEA_LANE_EDGE)
       .sort((a, b) => ideaKey(b) - ideaKey(a))
       .slice(0, 3);
     return { main, ideas };
@@ -1459,7 +1474,7 @@ const Engine = (() => {
     opts = opts || {};
     const ctx = context(draft);
     const picks = {};
-    for (const role of ROLES) picks[role] = withOffMeta(rankRole(ctx, role, { ...opts, offMeta: true }));
+    for (const role of ROLES) picks[role] = withOffMeta(rankRole(ctx, role, { ...opts, offMeta: 'shown' }));
     return { picks, bans: recommendBans(draft, opts) };
   }
 
