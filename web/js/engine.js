@@ -372,8 +372,8 @@ const Engine = (() => {
 
   const ZERO_VEC = Object.freeze(zeroVec());
 
-  // Sum of champion vectors; an empty list sums to all zeros.
-  const sumVec = (list) => list.reduce(addVec, zeroVec());
+  // Sum of champion vectors; an empty list sums to all zeros (one shared, frozen vector).
+  const sumVec = (list) => list.reduce(addVec, ZERO_VEC);
 
   // ---------------------------------------------------------------- role averages, meta points, tiers
 
@@ -752,18 +752,22 @@ const Engine = (() => {
     const c = champs[id];
     const st = c.roles[role];
     const offMeta = !st || !st.viable;
-    let total = 0;
-    let team = 0;
-    const add = (group, value) => {
-      if (offMeta && (group === 'threats' || group === 'team') && value > 0) value /= 2;
-      if (Math.abs(value) >= MIN_PART) {
-        total += value;
-        if (group === 'team') team += value;
-      }
-    };
+    tally.total = 0;
+    tally.team = 0;
+    tally.offMeta = offMeta;
     const scope = laneScope(ctx, role);
-    const laneEdge = findParts(ctx, c, role, st, offMeta, scope, opts, add, false);
-    return new Scored(ctx, opts, id, role, total, team, offMeta, laneEdge, scope.laneKnown);
+    const laneEdge = findParts(ctx, c, role, st, offMeta, scope, opts, tallyAdd, false);
+    return new Scored(ctx, opts, id, role, tally.total, tally.team, offMeta, laneEdge, scope.laneKnown);
+  }
+
+  // The running sums of scoreCandidate, which never runs inside itself, and their admission rule.
+  const tally = { total: 0, team: 0, offMeta: false };
+  function tallyAdd(group, value) {
+    if (tally.offMeta && (group === 'threats' || group === 'team') && value > 0) value /= 2;
+    if (Math.abs(value) >= MIN_PART) {
+      tally.total += value;
+      if (group === 'team') tally.team += value;
+    }
   }
 
   // Every part of a candidate, in order, through `add`; returns the lane edge.
@@ -1234,24 +1238,25 @@ const Engine = (() => {
 
   // ---------------------------------------------------------------- team fit, synergy, blind risk
 
-  // The team needs of vector V, or of the sum V + W (read field by field, so no sum is built).
+  // The team needs of vector V, or of the sum V + W (read field by field, so no sum is built), in
+  // COMP_NEEDS order.
   function compScore(V, W = ZERO_VEC) {
     const phys = V.phys + W.phys;
     const tru = V.tru + W.tru;
     const D = phys + (V.mag + W.mag) + tru || 1;
     const A = (phys + 0.5 * tru) / D;
     const M = Math.max(0, Math.abs(A - 0.55) - 0.18);
-    return {
-      frontline: 5 * sat(V.front + W.front, 2.5),
-      engage: 4 * sat(V.engage + W.engage, 2.5),
-      peel: (1 + (V.hyper + W.hyper)) * 1.2 * sat(V.peel + W.peel, 2.5),
-      cc: 3 * sat(V.cc + W.cc, 8),
-      waveclear: 2 * sat(V.wc + W.wc, 8),
-      damage: 4 * sat(V.dmg + W.dmg, 2),
-      antitank: 1.5 * sat(V.anti + W.anti, 2),
-      range: 2 * sat(V.ranged + W.ranged, 1.2),
-      mix: -80 * M * M,
-    };
+    return [
+      5 * sat(V.front + W.front, 2.5), // frontline
+      4 * sat(V.engage + W.engage, 2.5), // engage
+      (1 + (V.hyper + W.hyper)) * 1.2 * sat(V.peel + W.peel, 2.5), // peel
+      3 * sat(V.cc + W.cc, 8), // cc
+      2 * sat(V.wc + W.wc, 8), // waveclear
+      4 * sat(V.dmg + W.dmg, 2), // damage
+      1.5 * sat(V.anti + W.anti, 2), // antitank
+      2 * sat(V.ranged + W.ranged, 1.2), // range
+      -80 * M * M, // mix
+    ];
   }
 
   // The own team without the candidate's role, open roles filled with role averages: shared by every candidate of a role.
@@ -1271,8 +1276,7 @@ const Engine = (() => {
     let gain = byId.get(c.id);
     if (!gain) {
       const usual = compScore(base.typRest, c.vec);
-      gain = {};
-      for (const need of COMP_NEEDS) gain[need] = usual[need] - base.typNeeds[need];
+      gain = usual.map((x, i) => x - base.typNeeds[i]);
       byId.set(c.id, gain);
     }
     return gain;
@@ -1288,10 +1292,11 @@ const Engine = (() => {
     const needs = compScore(base.rest, c.vec);
     const gain = usualGain(c, role, base);
     const weight = TEAM_WEIGHT_EMPTY + TEAM_WEIGHT_PER_PICK * Math.min(4, ctx.ownTeam.length);
-    for (const need of COMP_NEEDS) {
-      const own = gain[need];
-      const d = (needs[need] - base.needs[need] - own) * weight;
+    for (let i = 0; i < COMP_NEEDS.length; i++) {
+      const own = gain[i];
+      const d = (needs[i] - base.needs[i] - own) * weight;
       if (Math.abs(d) < TEAM_PART_MIN) continue;
+      const need = COMP_NEEDS[i];
       if (need !== 'mix' && d * own < 0) continue;
       let detail = '';
       if (need === 'mix' && words) {
@@ -1307,10 +1312,11 @@ const Engine = (() => {
     let knockups = 0;
     let carries = 0;
     const v = c.vec;
+    const rows = synergy[c.id];
     for (const m of ctx.ownTeam) {
       if (m.id === c.id) continue;
       const M = champs[m.id];
-      const row = synergy[c.id] && synergy[c.id][m.id];
+      const row = rows && rows[m.id];
       if (row) {
         add('synergy', 1.2 * row.s, `Synergy with ${M.name}`, row.why);
         continue;
@@ -1568,9 +1574,8 @@ const Engine = (() => {
   }
 
   const needSum = (V) => {
-    const needs = compScore(V);
     let sum = 0;
-    for (const need of Object.keys(COMP_LABEL)) sum += needs[need];
+    for (const x of compScore(V)) sum += x;
     return sum;
   };
 
