@@ -193,7 +193,7 @@ const Engine = (() => {
   function freshKept() {
     return {
       blind: Object.create(null), // role -> blind-pick table (blindTable)
-      parts: new Map(), // store key -> champion id -> parts and result (replayed)
+      parts: new Map(), // store key -> champion id -> parts and result (keep)
       flex: new Map(), // champion id -> flex detail (flexText)
       usual: new Map(), // role -> champion id -> what the pick brings a typical team (usualGain)
       countersOf: null, // victim id -> ids with a famous counter row against it (countersOf)
@@ -654,6 +654,7 @@ const Engine = (() => {
       oppCount: oppTeam.length,
       shared: new Map(), // what every candidate of this one call shares, computed once
       enemy: null, // the enemy summary (threatParts)
+      openRules: null, // per threat rule, whether the enemy summary lets it apply (threatParts)
       typical: null, // enemy summaries with some enemies counted as typical, by mask (summaryWithTypical)
       famous: null, // per enemy, every candidate's famous edge against it (famousAgainst)
     };
@@ -775,8 +776,9 @@ const Engine = (() => {
   function findParts(ctx, c, role, st, offMeta, scope, opts, add, words) {
     const lane = scope.lane;
     const laneKnown = scope.laneKnown;
-    replayed(scope.meta, c, (rec) => metaParts(c, role, st, offMeta, laneKnown, rec), add);
-    const laneEdge = replayed(scope.lanes, c, (rec) => laneParts(c, role, lane, rec), add);
+    replay(scope.meta.get(c.id) || keep(scope.meta, c.id, (rec) => metaParts(c, role, st, offMeta, laneKnown, rec)), add, words);
+    const lanes = scope.lanes.get(c.id) || keep(scope.lanes, c.id, (rec) => laneParts(c, role, lane, rec));
+    replay(lanes, add, words);
     counterParts(ctx, c, lane, add);
     threatParts(ctx, c, add, lane, role, words);
     teamParts(ctx, c, role, scope, add, words);
@@ -784,7 +786,7 @@ const Engine = (() => {
     if (!opts.noBlind && !laneKnown) blindParts(ctx, c, role, add);
     comfortParts(ctx, c, add);
     flexPart(ctx, c, add);
-    return laneEdge;
+    return lanes.result;
   }
 
   // A scored candidate; `parts` are made on first read, with the same rule and order as the total.
@@ -865,22 +867,33 @@ const Engine = (() => {
 
   // The lane edge of a candidate in a lane scope, as scoring finds it.
   function laneEdgeOf(scope, c, role) {
-    return replayed(scope.lanes, c, (rec) => laneParts(c, role, scope.lane, rec), IGNORE);
+    return (scope.lanes.get(c.id) || keep(scope.lanes, c.id, (rec) => laneParts(c, role, scope.lane, rec))).result;
   }
-  const IGNORE = () => {};
 
   // Runs produce(record) once per champion and store, keeping the parts it reports (flat, five
   // fields each) and its result; every later scoring replays them through its own admission rule.
-  function replayed(store, c, produce, add) {
-    let rec = store.get(c.id);
-    if (!rec) {
-      const calls = [];
-      const result = produce((group, value, label, detail, extra) => { calls.push(group, value, label, detail, extra); });
-      store.set(c.id, (rec = { calls, result }));
+  // The record also holds the values the running tally admits, in order (`sums`), for parts of groups
+  // whose admission does not depend on the candidate.
+  function keep(store, id, produce) {
+    const calls = [];
+    const result = produce((group, value, label, detail, extra) => { calls.push(group, value, label, detail, extra); });
+    let sums = [];
+    for (let i = 0; i < calls.length && sums; i += 5) {
+      if (calls[i] === 'threats' || calls[i] === 'team') sums = null;
+      else if (Math.abs(calls[i + 1]) >= MIN_PART) sums.push(calls[i + 1]);
+    }
+    const rec = { calls, sums, result };
+    store.set(id, rec);
+    return rec;
+  }
+
+  function replay(rec, add, words) {
+    if (!words && rec.sums) { // the running tally
+      for (const v of rec.sums) tally.total += v;
+      return;
     }
     const calls = rec.calls;
     for (let i = 0; i < calls.length; i += 5) add(calls[i], calls[i + 1], calls[i + 2], calls[i + 3], calls[i + 4]);
-    return rec.result;
   }
 
   function offMetaCost(c, role, games, laneKnown) {
@@ -1023,39 +1036,47 @@ const Engine = (() => {
   const theyDo = (verb, e, typ) => { const d = degree(e, typ); return `Their team ${verb} ${d} ${than(d)}`; };
   const unknownNote = (t) => (t.unknown ? ` (${t.unknown} unknown ${t.unknown === 1 ? 'pick' : 'picks'} counted as typical)` : '');
 
-  // Each rule: `value(t, c)` from the enemy summary t and champion c, undefined when the rule does not
-  // apply (values before the limits of threatParts); `says(t, c, value)` its [label, detail].
+  // Each rule: `when(t)`, whether the enemy summary t lets it apply at all; then `value(t, c)` for
+  // champion c, undefined when it does not apply (values before the limits of threatParts);
+  // `says(t, c, value)` its [label, detail].
+  const ALWAYS = () => true;
   const THREAT_RULES = [
     { // 1. a tank against one damage type
-      value: (t, c) => (Math.abs(t.skew) > 0.3 && c.r.tk >= 3 ? (Math.abs(t.skew) - 0.3) / 0.7 * (c.r.tk / 5) ** 2 * 4 : undefined),
+      when: (t) => Math.abs(t.skew) > 0.3,
+      value: (t, c) => (c.r.tk >= 3 ? (Math.abs(t.skew) - 0.3) / 0.7 * (c.r.tk / 5) ** 2 * 4 : undefined),
       says: (t) => [`Tank vs ${t.skew > 0 ? `${t.ad}% AD` : `${t.ap}% AP`} enemy`,
         `One damage type: ${t.skew > 0 ? 'armor' : 'magic resist'} stacking hard-counters them${unknownNote(t)}`],
     },
     { // 2. anti-AD kit against physical damage
-      value: (t, c) => (tierOf(c, 'antiAD') > 0 && t.skew > 0 ? t.skew ** 1.5 * 2.25 * tierOf(c, 'antiAD') : undefined),
+      when: (t) => t.skew > 0,
+      value: (t, c) => (tierOf(c, 'antiAD') > 0 ? t.skew ** 1.5 * 2.25 * tierOf(c, 'antiAD') : undefined),
       says: (t) => [`Anti-AD kit vs ${t.ad}% AD`, `Kit scales with armor / punishes physical attackers${unknownNote(t)}`],
     },
     { // 3. anti-AD kit wasted
-      value: (t, c) => (tierOf(c, 'antiAD') > 0 && t.skew < -0.2 ? t.skew * tierOf(c, 'antiAD') : undefined),
+      when: (t) => t.skew < -0.2,
+      value: (t, c) => (tierOf(c, 'antiAD') > 0 ? t.skew * tierOf(c, 'antiAD') : undefined),
       says: (t) => [`Anti-AD kit wasted vs ${t.ap}% AP`, `Enemy deals mostly magic damage${unknownNote(t)}`],
     },
     { // 4. anti-AP kit against magic damage
-      value: (t, c) => (tierOf(c, 'antiAP') > 0 && t.skew < 0 ? (-t.skew) ** 1.5 * 2.25 * tierOf(c, 'antiAP') : undefined),
+      when: (t) => t.skew < 0,
+      value: (t, c) => (tierOf(c, 'antiAP') > 0 ? (-t.skew) ** 1.5 * 2.25 * tierOf(c, 'antiAP') : undefined),
       says: (t) => [`Anti-AP kit vs ${t.ap}% AP`, `Kit scales with magic resist / blanks magic burst${unknownNote(t)}`],
     },
     { // 5. anti-AP kit wasted
-      value: (t, c) => (tierOf(c, 'antiAP') > 0 && t.skew > 0.2 ? -t.skew * tierOf(c, 'antiAP') : undefined),
+      when: (t) => t.skew > 0.2,
+      value: (t, c) => (tierOf(c, 'antiAP') > 0 ? -t.skew * tierOf(c, 'antiAP') : undefined),
       says: (t) => [`Anti-AP kit wasted vs ${t.ad}% AD`, `Enemy deals mostly physical damage${unknownNote(t)}`],
     },
     { // 6. blocks, dodges or blinds basic attacks, melee and ranged alike (a block of projectiles only,
       // as Braum's Unbreakable, is antiProj, not antiAA)
+      when: ALWAYS,
       value: (t, c) => (c.flagSet.has('antiAA') ? clamp(t.E.aa * 0.6 + Math.max(0, t.E.aa - t.T.aa), 0, ANTI_AA_MAX) : undefined),
       says: (t) => ['Shuts down auto-attackers', theyDo('leans on auto-attacks', t.E.aa, t.T.aa)],
     },
     { // 7. anti-tank against the enemy frontline; anti-tank 2 is neutral
+      when: (t) => Math.abs(t.front) > 0.5,
       value: (t, c) => {
         const x = t.front;
-        if (!(Math.abs(x) > 0.5)) return undefined;
         const value = clamp(t.known * x * (c.r.at - 2) / 3 * 1.2 * c.vec.dw, FRONT_MIN, FRONT_MAX);
         // A squishy enemy is no gain for a champion without anti-tank tools: no part.
         return x < 0 && value > 0 ? undefined : value;
@@ -1065,47 +1086,57 @@ const Engine = (() => {
         theyHave('frontline', t.E.front, t.T.front)],
     },
     { // 8. peel against divers
-      value: (t, c) => (t.dive > 0.2 ? t.known * (t.dive * (c.r.pe / 5) * 3 + t.dive * (c.flagSet.has('lockdown') ? 1 : 0)) : undefined),
+      when: (t) => t.dive > 0.2,
+      value: (t, c) => t.known * (t.dive * (c.r.pe / 5) * 3 + t.dive * (c.flagSet.has('lockdown') ? 1 : 0)),
       says: (t) => ['Peels their divers', theyDo('dives', t.E.dive, t.T.dive)],
     },
     { // 9. an immobile carry against heavy dive
-      value: (t, c) => (t.dive > 0.2 && c.vec.squishy === 1 ? -t.known * t.dive * 2.5 : undefined),
+      when: (t) => t.dive > 0.2,
+      value: (t, c) => (c.vec.squishy === 1 ? -t.known * t.dive * 2.5 : undefined),
       says: () => ['Immobile carry vs heavy dive', 'Their divers/assassins will reach you'],
     },
     { // 10. engage or sustain against poke
-      value: (t, c) => (t.poke > 0.2 ? t.known * t.poke * (Math.max(c.r.en, c.r.su) / 5) * 2.5 : undefined),
+      when: (t) => t.poke > 0.2,
+      value: (t, c) => t.known * t.poke * (Math.max(c.r.en, c.r.su) / 5) * 2.5,
       says: () => ['Answers their poke', 'Hard engage / sustain beats poke comps'],
     },
     { // 11. disengage against engage
-      value: (t, c) => (t.engage > 0.2 ? t.known * t.engage * ((c.r.pe / 5) * 2.5 + (c.flagSet.has('antiCC') ? 1.5 : 0)) : undefined),
+      when: (t) => t.engage > 0.2,
+      value: (t, c) => t.known * t.engage * ((c.r.pe / 5) * 2.5 + (c.flagSet.has('antiCC') ? 1.5 : 0)),
       says: (t) => ['Disengages their engage', theyHave('engage', t.E.engage, t.T.engage)],
     },
     { // 12. immobile poke against engage
-      value: (t, c) => (t.engage > 0.2 && c.r.po >= 4 && c.r.mo <= 1 ? -t.known * t.engage * 1.5 : undefined),
+      when: (t) => t.engage > 0.2,
+      value: (t, c) => (c.r.po >= 4 && c.r.mo <= 1 ? -t.known * t.engage * 1.5 : undefined),
       says: () => ['Immobile poke vs hard engage', 'They can jump on you'],
     },
     { // 13. dash answers against mobile enemies
+      when: (t) => t.dash > 0.3,
       value: (t, c) => {
         const k = c.flagSet.has('antiDash2') ? 1.5 : c.flagSet.has('antiDash') ? 0.7 : 0;
         const l = c.flagSet.has('lockdown') ? 0.4 : 0;
-        return t.dash > 0.3 && k + l > 0 ? clamp(t.known * t.dash * (k + l), 0, DASH_MAX) : undefined;
+        return k + l > 0 ? clamp(t.known * t.dash * (k + l), 0, DASH_MAX) : undefined;
       },
       says: (t) => ['Punishes their dashes', theyDo('dashes', t.E.dash, t.T.dash)],
     },
     { // 14. projectile blocks
+      when: ALWAYS,
       value: (t, c) => (c.flagSet.has('antiProj') ? clamp(t.E.proj * 0.7, 0, PROJ_MAX) : undefined),
       says: () => ['Blocks their projectiles', 'Wind wall / shield / reflect vs marksmen and poke'],
     },
     { // 15. cleanse against heavy crowd control
-      value: (t, c) => (t.cc > 0.2 && c.flagSet.has('antiCC') ? t.known * t.cc * 1.5 : undefined),
+      when: (t) => t.cc > 0.2,
+      value: (t, c) => (c.flagSet.has('antiCC') ? t.known * t.cc * 1.5 : undefined),
       says: (t) => ['Cleanses / ignores their CC', theyHave('crowd control', t.E.cc, t.T.cc)],
     },
     { // 16. a fragile diver into heavy crowd control
-      value: (t, c) => (t.cc > 0.2 && c.r.dv >= 4 && c.r.tk <= 2 ? -t.known * t.cc * 0.6 : undefined),
+      when: (t) => t.cc > 0.2,
+      value: (t, c) => (c.r.dv >= 4 && c.r.tk <= 2 ? -t.known * t.cc * 0.6 : undefined),
       says: () => ['Fragile diver into heavy CC', ''],
     },
     { // 17. dive onto immobile carries
-      value: (t, c) => (t.E.hyper > 0 && c.r.dv >= 3 ? t.E.hyper * (c.r.dv / 5) * 1.2 : undefined),
+      when: (t) => t.E.hyper > 0,
+      value: (t, c) => (c.r.dv >= 3 ? t.E.hyper * (c.r.dv / 5) * 1.2 : undefined),
       says: () => ['Dives their immobile carries', ''],
     },
   ];
@@ -1166,7 +1197,7 @@ const Engine = (() => {
     const t = summaryWithTypical(ctx, mask);
     const without = THREAT_SCRATCH.without;
     for (let i = 0; i < THREAT_RULES.length; i++) {
-      const v = hit[i] ? THREAT_RULES[i].value(t, c) : undefined;
+      const v = hit[i] ? ruleValue(THREAT_RULES[i], t, c) : undefined;
       without[i] = v === undefined ? 0 : v;
     }
     let P = 0;
@@ -1201,12 +1232,16 @@ const Engine = (() => {
     without: new Float64Array(THREAT_RULES.length),
   };
 
+  const ruleValue = (rule, t, c) => (rule.when(t) ? rule.value(t, c) : undefined);
+
   function threatParts(ctx, c, add, lane, role, words) {
     if (ctx.oppCount === 0) return;
     const t = (ctx.enemy ||= enemySummary(ctx, null));
+    // The rules the enemy summary lets apply, found once per context.
+    const open = (ctx.openRules ||= THREAT_RULES.map((rule) => rule.when(t)));
     const { hit, raw, values } = THREAT_SCRATCH;
     for (let i = 0; i < THREAT_RULES.length; i++) {
-      const v = THREAT_RULES[i].value(t, c);
+      const v = open[i] ? THREAT_RULES[i].value(t, c) : undefined;
       hit[i] = v === undefined ? 0 : 1;
       raw[i] = values[i] = v === undefined ? 0 : v;
     }
