@@ -197,6 +197,7 @@ const Engine = (() => {
       flex: new Map(), // champion id -> flex detail (flexText)
       usual: new Map(), // role -> champion id -> what the pick brings a typical team (usualGain)
       countersOf: null, // victim id -> ids with a famous counter row against it (countersOf)
+      candidates: Object.create(null), // role -> its candidates (candidatesOf)
     };
   }
 
@@ -1438,18 +1439,27 @@ const Engine = (() => {
     const out = [];
     const scope = laneScope(ctx, role);
     const shownOnly = opts.offMeta === 'shown' && scope.laneKnown;
-    for (const id of order) {
+    for (const { id, c, viable } of candidatesOf(role)) {
       if (ctx.taken.has(id)) continue;
-      const c = champs[id];
-      const rs = c.roles[role];
-      if (!(rs && rs.viable)) {
-        if (!(opts.offMeta && offMetaOK(c, role))) continue;
+      if (!viable) {
+        if (!opts.offMeta) continue;
         if (shownOnly && laneEdgeOf(scope, c, role) < IDEA_LANE_EDGE) continue;
       }
       if (opts.poolOnly && ctx.pool && !inSet(ctx.pool, id)) continue;
       out.push(scoreCandidate(ctx, id, role, opts));
     }
     return out.sort((a, b) => b.score - a.score);
+  }
+
+  // A role's candidates in catalogue order: the viable ones, and the off-meta ones offMetaOK admits.
+  // No draft changes the list, so it is kept.
+  function candidatesOf(role) {
+    return (kept.candidates[role] ||= order.flatMap((id) => {
+      const c = champs[id];
+      const rs = c.roles[role];
+      const viable = !!(rs && rs.viable);
+      return viable || offMetaOK(c, role) ? [{ id, c, viable }] : [];
+    }));
   }
 
   function recommendWithOffMeta(draft, role, opts) {
@@ -1785,6 +1795,7 @@ const Engine = (() => {
     const db = typeof DB !== 'undefined' && DB.champs ? DB.champs : {};
     const st = { key: Number(entry.key), name: entry.name, title: entry.title, tags: entry.tags, info: entry.info, roles: {}, ban: 0 };
     addChampion(id, st, has(db, id) ? db[id] : undefined);
+    kept.candidates = Object.create(null); // an off-meta candidate, perhaps
     return true;
   }
 
