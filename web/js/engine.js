@@ -1492,8 +1492,12 @@ const Engine = (() => {
   // The threat of each champion if the enemy gets it, scored from the enemy's side.
   const NO_BLIND = Object.freeze({ noBlind: true });
   function recommendBans(draft, opts) {
-    opts = opts || {};
-    const ctx = context({ ...draft, side: draft.side === 'blue' ? 'red' : 'blue', pool: null, mastery: null });
+    return rankBans(banContext(draft), opts || {});
+  }
+
+  const banContext = (draft) => context({ ...draft, side: draft.side === 'blue' ? 'red' : 'blue', pool: null, mastery: null });
+
+  function rankBans(ctx, opts) {
     const roles = ctx.openOwn.length ? ctx.openOwn : ROLES;
     const best = new Map();
     for (const id of order) {
@@ -1520,13 +1524,22 @@ const Engine = (() => {
   }
 
   // The whole advice of one redraw: the five role rankings (as recommendWithOffMeta gives them) over
-  // one context, and the ban suggestions (as recommendBans gives them).
+  // one context, and the ban suggestions (as recommendBans gives them). Each is made when first read,
+  // so a page pays only for what it shows; the draft must not change while its advice is read.
   function advise(draft, opts) {
     opts = opts || {};
     const ctx = context(draft);
+    const enemy = banContext(draft);
     const picks = {};
-    for (const role of ROLES) picks[role] = withOffMeta(rankRole(ctx, role, { ...opts, offMeta: 'shown' }));
-    return { picks, bans: recommendBans(draft, opts) };
+    for (const role of ROLES) {
+      let ranked = null;
+      Object.defineProperty(picks, role, {
+        enumerable: true,
+        get: () => (ranked ||= withOffMeta(rankRole(ctx, role, { ...opts, offMeta: 'shown' }))),
+      });
+    }
+    let bans = null;
+    return { picks, get bans() { return (bans ||= rankBans(enemy, opts)); } };
   }
 
   // ---------------------------------------------------------------- team report and lane matchups
