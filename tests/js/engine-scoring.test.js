@@ -15,7 +15,7 @@ const HALF = 'half weight off-meta: another role can bring this';
 test('public members are exactly the engine\'s interface', () => {
   const { E } = engineWith();
   assert.deepEqual(Object.keys(E), ['ROLES', 'init', 'champs', 'byKey', 'tiers', 'avgVec', 'viableRoles', 'matchup',
-    'metaPoints', 'assignRoles', 'recommend', 'recommendWithOffMeta', 'evaluate', 'recommendBans', 'advise', 'teamReport', 'laneMatchups',
+    'metaPoints', 'assignRoles', 'recommend', 'recommendWithOffMeta', 'withOffMeta', 'evaluate', 'recommendBans', 'advise', 'teamReport', 'laneMatchups',
     'addChampion', 'RATINGS', 'winConditions', 'dataMatchups', 'famousFor', 'placeSeats', 'dataSource', 'addFromDataDragon', 'dataAge',
     'winEstimate']);
   assert.deepEqual(plain(E.ROLES), ['Top', 'Jungle', 'Mid', 'ADC', 'Support']);

@@ -1850,6 +1850,7 @@ const Engine = (() => {
     assignRoles,
     recommend,
     recommendWithOffMeta,
+    withOffMeta,
     evaluate,
     recommendBans,
     advise,
