@@ -84,7 +84,8 @@ test('the off-meta ideas follow the fifth card, or the last one when there are f
     Engine.advise = (draft, opts) => {
       const res = real(draft, opts);
       const picks = {};
-      for (const [role, list] of Object.entries(res.picks)) picks[role] = { main: list.main.slice(0, n), ideas: [{ ...list.main[n], offMeta: true }] };
+      // A record makes its parts on first read: a copy takes them from toJSON.
+      for (const [role, list] of Object.entries(res.picks)) picks[role] = { main: list.main.slice(0, n), ideas: [{ ...list.main[n].toJSON(), offMeta: true }] };
       return { picks, bans: res.bans };
     };
     // The page asks once per draft: a draft not advised before gets this answer.
