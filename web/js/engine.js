@@ -654,18 +654,12 @@ const Engine = (() => {
       oppVec: sumVec(oppTeam.map((m) => champs[m.id].vec)),
       oppTypical: sumVec(oppTeam.map((m) => avgVec[m.role])),
       oppCount: oppTeam.length,
-      shared: new Map(), // what every candidate of this one call shares, computed once
+      scopes: new Map(), // role -> what every candidate of the role shares (laneScope)
       enemy: null, // the enemy summary (threatParts)
       openRules: null, // per threat rule, whether the enemy summary lets it apply (threatParts)
       typical: null, // enemy summaries with some enemies counted as typical, by mask (summaryWithTypical)
       famous: null, // per enemy, every candidate's famous edge against it (famousAgainst)
     };
-  }
-
-  function sharedOf(ctx, key, make) {
-    let v = ctx.shared.get(key);
-    if (v === undefined) { v = make(); ctx.shared.set(key, v); }
-    return v;
   }
 
   const openRoles = (team) => ROLES.filter((role) => !team.some((m) => m.role === role));
@@ -854,8 +848,7 @@ const Engine = (() => {
   // The lane opponents of a role in one context, and the stores of the parts that depend on nothing
   // else of the draft, named by what they depend on; made once per context and role.
   function laneScope(ctx, role) {
-    const scopes = sharedOf(ctx, 'lane scopes', () => new Map());
-    let scope = scopes.get(role);
+    let scope = ctx.scopes.get(role);
     if (scope) return scope;
     const lane = laneOpponents(ctx, role);
     const laneKnown = lane.some((o) => o.weight === 1);
@@ -867,7 +860,7 @@ const Engine = (() => {
       team: null, // the own team's base for team fit, made on first use
       oppHasRole: ctx.oppTeam.some((m) => m.role === role), // no blind risk then
     };
-    scopes.set(role, scope);
+    ctx.scopes.set(role, scope);
     return scope;
   }
 
@@ -1473,25 +1466,46 @@ const Engine = (() => {
   const byScore = (a, b) => (b.score > a.score ? 1 : b.score < a.score ? -1 : 0);
   const byValue = (a, b) => (b.value > a.value ? 1 : b.value < a.value ? -1 : 0);
 
-  // The role's candidates in one context, scored and ranked. With `offMeta: 'shown'` only the off-meta
-  // candidates withOffMeta could show: where the lane is known, those with a lane edge of at least
-  // IDEA_LANE_EDGE (the lane edge is kept per lane line-up, so the test costs no scoring).
+  // The role's candidates in one context, scored and ranked.
   function rankRole(ctx, role, opts) {
     const out = [];
-    const scope = laneScope(ctx, role);
-    const shownOnly = opts.offMeta === 'shown' && scope.laneKnown;
     const list = candidatesOf(role);
     for (let i = 0; i < list.length; i++) { // indexed loops here and below: no iterator per step
-      const { id, c, viable } = list[i];
-      if (ctx.taken.has(id)) continue;
-      if (!viable) {
-        if (!opts.offMeta) continue;
-        if (shownOnly && laneEdgeOf(scope, c, role) < IDEA_LANE_EDGE) continue;
-      }
+      const { id, viable } = list[i];
+      if (ctx.taken.has(id) || (!viable && !opts.offMeta)) continue;
       if (opts.poolOnly && ctx.pool && !inSet(ctx.pool, id)) continue;
       out.push(scoreCandidate(ctx, id, role, opts));
     }
     return out.sort(byScore);
+  }
+
+  // What withOffMeta makes of the role's ranking, without scoring or keeping what it cannot show: the
+  // real picks are ranked first, as they set the bar; an off-meta candidate is scored only where its
+  // lane edge (kept per lane line-up) allows it to be shown, and gets a record only with a score that
+  // can be shown.
+  function rankShown(ctx, role, opts) {
+    const scope = laneScope(ctx, role);
+    const list = candidatesOf(role);
+    const onRole = [];
+    const others = [];
+    for (let i = 0; i < list.length; i++) {
+      const { id, c, viable } = list[i];
+      if (ctx.taken.has(id)) continue;
+      if (opts.poolOnly && ctx.pool && !inSet(ctx.pool, id)) continue;
+      if (viable) onRole.push(scoreCandidate(ctx, id, role, opts));
+      else if (!scope.laneKnown || laneEdgeOf(scope, c, role) >= IDEA_LANE_EDGE) others.push(c);
+    }
+    onRole.sort(byScore);
+    const { bar, floor } = offMetaBars(onRole);
+    const least = scope.laneKnown ? Math.min(bar, floor) : bar + 3;
+    const offMeta = [];
+    for (let i = 0; i < others.length; i++) {
+      const c = others[i];
+      const laneEdge = tallyCandidate(ctx, c, role, opts);
+      if (clamp(50 + tally[TOTAL], 0, 100) < least) continue;
+      offMeta.push(new Scored(ctx, opts, c.id, role, tally[TOTAL], tally[TEAM], true, laneEdge, scope.laneKnown));
+    }
+    return shownFrom(onRole, offMeta.sort(byScore));
   }
 
   // A role's candidates in catalogue order: the viable ones, and the off-meta ones offMetaOK admits.
@@ -1506,7 +1520,7 @@ const Engine = (() => {
   }
 
   function recommendWithOffMeta(draft, role, opts) {
-    return withOffMeta(recommend(draft, role, { ...(opts || {}), offMeta: 'shown' }));
+    return rankShown(context(draft), role, opts || {});
   }
 
   // Real picks for the role, plus off-meta picks only where the draft earns them, from the ranking
@@ -1514,15 +1528,24 @@ const Engine = (() => {
   const PROMOTED_LANE_EDGE = 1.5;
   const IDEA_LANE_EDGE = 1; // the least lane edge of any off-meta pick shown where the lane is known
   function withOffMeta(all) {
-    const onRole = all.filter((r) => !r.offMeta);
+    return shownFrom(all.filter((r) => !r.offMeta), all.filter((r) => r.offMeta));
+  }
+
+  // The bar the third real pick sets for off-meta picks, and the floor of off-meta ideas.
+  function offMetaBars(onRole) {
     const bar = onRole.length ? onRole[Math.min(2, onRole.length - 1)].score : 50;
-    const floor = Math.max(48, bar - 5);
+    return { bar, floor: Math.max(48, bar - 5) };
+  }
+
+  // The shown lists from the ranked real picks and the ranked off-meta ones.
+  function shownFrom(onRole, offMeta) {
+    const { bar, floor } = offMetaBars(onRole);
     const earned = (r) => (r.laneKnown ? r.score >= bar && r.laneEdge >= PROMOTED_LANE_EDGE : r.score >= bar + 3);
-    const promoted = all.filter((r) => r.offMeta && earned(r)).slice(0, 2);
+    const promoted = offMeta.filter(earned).slice(0, 2);
     const main = onRole.concat(promoted).sort(byScore);
     const ideaKey = (r) => r.score + 0.5 * r.laneEdge;
-    const ideas = all
-      .filter((r) => r.offMeta && !promoted.includes(r) && r.laneKnown && r.score >= floor && r.laneEdge >= IDEA_LANE_EDGE)
+    const ideas = offMeta
+      .filter((r) => !promoted.includes(r) && r.laneKnown && r.score >= floor && r.laneEdge >= IDEA_LANE_EDGE)
       .sort((a, b) => ideaKey(b) - ideaKey(a))
       .slice(0, 3);
     return { main, ideas };
@@ -1584,7 +1607,7 @@ const Engine = (() => {
       let ranked = null;
       Object.defineProperty(picks, role, {
         enumerable: true,
-        get: () => (ranked ||= withOffMeta(rankRole(ctx, role, { ...opts, offMeta: 'shown' }))),
+        get: () => (ranked ||= rankShown(ctx, role, opts)),
       });
     }
     let bans = null;
