@@ -1602,16 +1602,33 @@ const Engine = (() => {
     opts = opts || {};
     const ctx = context(draft);
     const enemy = banContext(draft);
-    const picks = {};
-    for (const role of ROLES) {
-      let ranked = null;
-      Object.defineProperty(picks, role, {
-        enumerable: true,
-        get: () => (ranked ||= rankShown(ctx, role, opts)),
-      });
+    return new Advice(new RoleLists((role) => rankShown(ctx, role, opts)), () => rankBans(enemy, opts));
+  }
+
+  // An advice's `picks` (its fields are the roles) and `bans`, each made on first read. Classes with
+  // getters on the prototype: getters defined on each object would make a new hidden class per call.
+  class RoleLists {
+    #make;
+    #made = new Map();
+    constructor(make) { this.#make = make; }
+    of(role) {
+      let list = this.#made.get(role);
+      if (!list) this.#made.set(role, (list = this.#make(role)));
+      return list;
     }
-    let bans = null;
-    return { picks, get bans() { return (bans ||= rankBans(enemy, opts)); } };
+    toJSON() { return Object.fromEntries(ROLES.map((role) => [role, this.of(role)])); }
+  }
+  for (const role of ROLES) Object.defineProperty(RoleLists.prototype, role, { get() { return this.of(role); } });
+
+  class Advice {
+    #make;
+    #bans = null;
+    constructor(picks, makeBans) {
+      this.picks = picks;
+      this.#make = makeBans;
+    }
+    get bans() { return (this.#bans ||= this.#make()); }
+    toJSON() { return { picks: this.picks, bans: this.bans }; }
   }
 
   // ---------------------------------------------------------------- team report and lane matchups
