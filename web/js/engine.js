@@ -659,6 +659,7 @@ const Engine = (() => {
       openRules: null, // per threat rule, whether the enemy summary lets it apply (threatParts)
       typical: null, // enemy summaries with some enemies counted as typical, by mask (summaryWithTypical)
       famous: null, // per enemy, every candidate's famous edge against it (famousAgainst)
+      famousAny: null, // the candidates with any of those edges
     };
   }
 
@@ -793,7 +794,7 @@ const Engine = (() => {
     counterParts(ctx, c, lane, add, words);
     threatParts(ctx, c, add, lane, role, words);
     teamParts(ctx, c, role, scope, add, words);
-    synergyParts(ctx, c, add);
+    synergyParts(ctx, c, add, words);
     if (!opts.noBlind && !laneKnown) blindParts(ctx, c, role, scope, add);
     comfortParts(ctx, c, add);
     flexPart(ctx, c, add);
@@ -963,6 +964,7 @@ const Engine = (() => {
   // Famous counters against enemies outside the lane, and against a lane opponent whose main role
   // plays in another lane (the lane matchup leaves those out).
   function counterParts(ctx, c, lane, add, words) {
+    if (!hasFamous(ctx, c)) return;
     const edges = famousAgainst(ctx);
     for (let j = 0; j < edges.length; j++) {
       const f = edges[j].get(c.id);
@@ -1160,13 +1162,20 @@ const Engine = (() => {
 
   // Per enemy of a context (in oppTeam order), the famous edges {s, why} of every candidate against it.
   function famousAgainst(ctx) {
-    return (ctx.famous ||= ctx.oppTeam.map((e) => {
-      const edges = new Map();
-      for (const a of countersOf(e.id)) edges.set(a, famous[a][e.id]);
-      for (const [a, f] of Object.entries(famous[e.id] || {})) if (!edges.has(a)) edges.set(a, { s: -f.s, why: f.why });
-      return edges;
-    }));
+    if (!ctx.famous) {
+      ctx.famous = ctx.oppTeam.map((e) => {
+        const edges = new Map();
+        for (const a of countersOf(e.id)) edges.set(a, famous[a][e.id]);
+        for (const [a, f] of Object.entries(famous[e.id] || {})) if (!edges.has(a)) edges.set(a, { s: -f.s, why: f.why });
+        return edges;
+      });
+      ctx.famousAny = new Set(ctx.famous.flatMap((edges) => [...edges.keys()]));
+    }
+    return ctx.famous;
   }
+
+  // Whether the candidate has a famous edge against any enemy of the context.
+  const hasFamous = (ctx, c) => (famousAgainst(ctx), ctx.famousAny.has(c.id));
 
   // Who has a famous counter row against id, from an index made once.
   function countersOf(id) {
@@ -1187,11 +1196,12 @@ const Engine = (() => {
   // the mask of the enemy positions they name (0: none).
   const FAMOUS_SUMS = new Float64Array(2);
   function famousPoints(ctx, c, lane, role) {
+    FAMOUS_SUMS[0] = 0;
+    FAMOUS_SUMS[1] = 0;
+    if (!hasFamous(ctx, c)) return 0;
     const edges = famousAgainst(ctx);
     const team = ctx.oppTeam;
     let mask = 0;
-    FAMOUS_SUMS[0] = 0;
-    FAMOUS_SUMS[1] = 0;
     for (let j = 0; j < edges.length; j++) {
       const f = edges[j].get(c.id);
       if (!f || f.s === 0) continue;
@@ -1243,8 +1253,11 @@ const Engine = (() => {
   // Of rules that state one fact, only the largest positive value counts.
   function keepLargest(values, rules) {
     let best = -1;
-    for (const i of rules) if (values[i] > 0 && (best < 0 || values[i] > values[best])) best = i;
-    for (const i of rules) if (i !== best && values[i] > 0) values[i] = 0;
+    for (let k = 0; k < rules.length; k++) {
+      const i = rules[k];
+      if (values[i] > 0 && (best < 0 || values[i] > values[best])) best = i;
+    }
+    for (let k = 0; k < rules.length; k++) if (rules[k] !== best && values[rules[k]] > 0) values[rules[k]] = 0;
   }
 
   // Work arrays of threatParts, one value per rule (it runs to the end before it runs again).
@@ -1372,7 +1385,7 @@ const Engine = (() => {
     }
   }
 
-  function synergyParts(ctx, c, add) {
+  function synergyParts(ctx, c, add, words) {
     let knockups = 0;
     let carries = 0;
     const v = c.vec;
@@ -1383,7 +1396,7 @@ const Engine = (() => {
       const M = champs[m.id];
       const row = rows && rows[m.id];
       if (row) {
-        add('synergy', 1.2 * row.s, `Synergy with ${M.name}`, row.why);
+        add('synergy', 1.2 * row.s, words ? `Synergy with ${M.name}` : '', row.why);
         continue;
       }
       if (v.knockupUser && M.vec.knockup) knockups++;
