@@ -85,7 +85,10 @@ test('the off-meta ideas follow the fifth card, or the last one when there are f
       const res = real(draft, opts);
       const picks = {};
       // A record makes its parts on first read: a copy takes them from toJSON.
-      for (const [role, list] of Object.entries(res.picks)) picks[role] = { main: list.main.slice(0, n), ideas: [{ ...list.main[n].toJSON(), offMeta: true }] };
+      for (const role of ROLES) {
+        const list = res.picks[role];
+        picks[role] = { main: list.main.slice(0, n), ideas: [{ ...list.main[n].toJSON(), offMeta: true }] };
+      }
       return { picks, bans: res.bans };
     };
     // The page asks once per draft: a draft not advised before gets this answer.
