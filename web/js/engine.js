@@ -656,7 +656,7 @@ const Engine = (() => {
       oppCount: oppTeam.length,
       scopes: new Map(), // role -> what every candidate of the role shares (laneScope)
       enemy: null, // the enemy summary (threatParts)
-      openRules: null, // per threat rule, whether the enemy summary lets it apply (threatParts)
+      openRules: null, // the threat rules the enemy summary lets apply (threatParts)
       typical: null, // enemy summaries with some enemies counted as typical, by mask (summaryWithTypical)
       famous: null, // per enemy, every candidate's famous edge against it (famousAgainst)
       famousAny: null, // the candidates with any of those edges
@@ -1262,6 +1262,7 @@ const Engine = (() => {
 
   // Work arrays of threatParts, one value per rule (it runs to the end before it runs again).
   const THREAT_SCRATCH = {
+    ctx: null, // the context whose candidates the arrays serve
     hit: new Uint8Array(THREAT_RULES.length),
     raw: new Float64Array(THREAT_RULES.length),
     values: new Float64Array(THREAT_RULES.length),
@@ -1273,11 +1274,18 @@ const Engine = (() => {
   function threatParts(ctx, c, add, lane, role, words) {
     if (ctx.oppCount === 0) return;
     const t = (ctx.enemy ||= enemySummary(ctx, null));
-    // The rules the enemy summary lets apply, found once per context.
-    const open = (ctx.openRules ||= THREAT_RULES.map((rule) => rule.when(t)));
+    // The rules the enemy summary lets apply (in order), found once per context; the others stay at
+    // zero in the work arrays while the context's candidates are scored.
+    const open = (ctx.openRules ||= THREAT_RULES.flatMap((rule, i) => (rule.when(t) ? [i] : [])));
     const { hit, raw, values } = THREAT_SCRATCH;
-    for (let i = 0; i < THREAT_RULES.length; i++) {
-      const v = open[i] ? THREAT_RULES[i].value(t, c) : undefined;
+    if (THREAT_SCRATCH.ctx !== ctx) {
+      hit.fill(0);
+      values.fill(0);
+      THREAT_SCRATCH.ctx = ctx;
+    }
+    for (let k = 0; k < open.length; k++) {
+      const i = open[k];
+      const v = THREAT_RULES[i].value(t, c);
       hit[i] = v === undefined ? 0 : 1;
       raw[i] = values[i] = v === undefined ? 0 : v;
     }
@@ -1287,14 +1295,16 @@ const Engine = (() => {
     keepLargest(values, ENGAGE_ANSWER_RULES);
     let pos = 0;
     let neg = 0;
-    for (let i = 0; i < values.length; i++) {
+    for (let k = 0; k < open.length; k++) {
+      const i = open[k];
       values[i] = clamp(values[i], -THREAT_PART_MAX, THREAT_PART_MAX);
       if (values[i] > 0) pos += values[i]; else neg += values[i];
     }
     // The group limit scales down the side that overshoots.
     const keepPos = pos + neg > THREATS_MAX ? (THREATS_MAX - neg) / pos : 1;
     const keepNeg = pos + neg < -THREATS_MAX ? (-THREATS_MAX - pos) / neg : 1;
-    for (let i = 0; i < THREAT_RULES.length; i++) {
+    for (let j = 0; j < open.length; j++) {
+      const i = open[j];
       if (!hit[i]) continue;
       const k = values[i] > 0 ? keepPos : keepNeg;
       if (!words) {
