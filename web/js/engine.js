@@ -159,7 +159,8 @@ const Engine = (() => {
   let order = []; // catalogue order of ids
   let famous = Object.create(null); // counter id -> victim id -> {s, why}
   let synergy = Object.create(null); // id -> partner id -> {s, why}
-  let lanes = {}; // role -> the statistics' lane table (laneRecord)
+  let lanes = {}; // role -> the statistics' lane rows (laneTable)
+  let laneTables = Object.create(null); // role -> index over its lane rows, built on first use (laneTable)
   const kits = new Map(); // id -> kit traits (kitTraits)
   let kept = freshKept(); // what scoring keeps between calls: only what no draft changes
 
@@ -203,6 +204,8 @@ const Engine = (() => {
 
   // ---------------------------------------------------------------- catalogue (init, addChampion)
 
+  // Start-up runs once per page load, so its loops are plain indexed ones: the code is still cold
+  // (interpreted), and there iterators, destructuring and spreads allocate and cost most of the time.
   function init() {
     const stats = typeof STATS !== 'undefined' ? STATS : {};
     const db = typeof DB !== 'undefined' ? DB : {};
@@ -214,46 +217,69 @@ const Engine = (() => {
     kits.clear();
     kept = freshKept();
     lanes = stats.matchups || {};
+    laneTables = Object.create(null);
 
     const profiles = db.champs || {};
-    for (const [id, entry] of Object.entries(stats.champs || {})) {
-      addChampion(id, entry, has(profiles, id) ? profiles[id] : undefined);
+    const entries = stats.champs || {};
+    const ids = Object.keys(entries);
+    for (let i = 0; i < ids.length; i++) {
+      const id = ids[i];
+      putChampion(id, entries[id], has(profiles, id) ? profiles[id] : undefined);
     }
-    for (const [counter, victim, s, why] of fam.counters || []) {
+    const counters = fam.counters || [];
+    for (let i = 0; i < counters.length; i++) {
+      const row = counters[i]; // [counter, victim, s, why]
+      const counter = row[0];
+      const victim = row[1];
       if (!champ(counter) || !champ(victim)) continue;
-      (famous[counter] ||= Object.create(null))[victim] = { s, why };
+      (famous[counter] ||= Object.create(null))[victim] = { s: row[2], why: row[3] };
     }
-    for (const [a, b, s, why] of fam.synergies || []) {
+    const synergies = fam.synergies || [];
+    for (let i = 0; i < synergies.length; i++) {
+      const row = synergies[i]; // [a, b, s, why]
+      const a = row[0];
+      const b = row[1];
       if (!champ(a) || !champ(b)) continue;
-      (synergy[a] ||= Object.create(null))[b] = { s, why };
-      (synergy[b] ||= Object.create(null))[a] = { s, why };
+      (synergy[a] ||= Object.create(null))[b] = { s: row[2], why: row[3] };
+      (synergy[b] ||= Object.create(null))[a] = { s: row[2], why: row[3] };
     }
     computeAverages();
     computeTiers();
   }
 
   function addChampion(id, st, profile) {
+    const c = putChampion(id, st, profile);
+    kept = freshKept(); // a new or changed record may change any pair
+    return c;
+  }
+
+  function putChampion(id, st, profile) {
     st = st || {};
     const generated = !profile;
     const prof = profile || fallbackProfile(st);
-    const c = {
-      ...prof,
-      id,
-      key: st.key,
-      name: st.name,
-      title: st.title || '',
-      ban: st.ban || 0,
-      generated,
-      flagSet: flagWords(prof.flags),
-      roles: {},
-    };
-    for (const [role, row] of Object.entries(st.roles || {})) c.roles[role] = roleRecord(row);
-    if (!Object.values(c.roles).some((rs) => rs.viable)) {
+    // The profile's fields, then the catalogue's (as a spread would, which in Node made every
+    // record a slow dictionary and was a third of start-up).
+    const c = Object.assign({}, prof);
+    c.id = id;
+    c.key = st.key;
+    c.name = st.name;
+    c.title = st.title || '';
+    c.ban = st.ban || 0;
+    c.generated = generated;
+    c.flagSet = flagWords(prof.flags);
+    c.roles = {};
+    const rows = st.roles || {};
+    const roles = Object.keys(rows);
+    let viable = false;
+    for (let i = 0; i < roles.length; i++) {
+      const rs = (c.roles[roles[i]] = roleRecord(rows[roles[i]]));
+      if (rs.viable) viable = true;
+    }
+    if (!viable) {
       for (const role of guessRoles(st.tags || [])) c.roles[role] = { share: 0.5, wr: 0.5, pr: 0, games: 0, viable: true };
     }
     c.vec = vec(c);
     kits.set(id, kitTraits(c));
-    kept = freshKept(); // a new or changed record may change any pair
     if (!has(champs, id)) order.push(id);
     champs[id] = c;
     if (st.key) byKey[st.key] = id; // key 0 means none
@@ -529,20 +555,55 @@ const Engine = (() => {
     return clamp(e, -KIT_CAP, KIT_CAP);
   }
 
-  // Lane tables as read by matchup: a pair is stored once under the lesser id (by character code),
-  // as [wins of the lesser id, games]. They are read where they are, without an index, so start-up
-  // does not walk every pair.
+  // Lane data: the statistics list a pair once, in the row of the lesser id (by character code), as
+  // [other id, wins of the lesser id, games] in a flat list per champion. Each role's rows are indexed
+  // on first use, not at start-up: the index places every champion of the role and holds, per ordered
+  // pair of places as the rows list it, the pair's number (from 1; 0: none) in `wins` and `games`.
+  function laneTable(role) {
+    if (laneTables[role]) return laneTables[role];
+    const rows = has(lanes, role) ? lanes[role] : {};
+    const owners = Object.keys(rows);
+    const place = new Map();
+    const placeOf = (id) => {
+      let i = place.get(id);
+      if (i === undefined) place.set(id, (i = place.size));
+      return i;
+    };
+    for (let r = 0; r < owners.length; r++) {
+      placeOf(owners[r]);
+      const row = rows[owners[r]];
+      for (let j = 0; j < row.length; j += 3) placeOf(row[j]);
+    }
+    const n = place.size;
+    const pairs = new Int32Array(n * n);
+    const wins = [0];
+    const games = [0];
+    for (let r = 0; r < owners.length; r++) {
+      const at = place.get(owners[r]) * n;
+      const row = rows[owners[r]];
+      for (let j = 0; j < row.length; j += 3) {
+        pairs[at + place.get(row[j])] = wins.length;
+        wins.push(row[j + 1]);
+        games.push(row[j + 2]);
+      }
+    }
+    return (laneTables[role] = { place, n, pairs, wins, games });
+  }
+
   const laneRec = (wins, games) => ({ wins, games, odds: logit((wins + SMOOTH_WINS) / (games + SMOOTH_GAMES)) });
 
   // The lane record of a against b in a role: {wins, games, odds (smoothed log-odds of a's wins)}, or null.
   function laneRecord(a, b, role) {
-    const table = has(lanes, role) ? lanes[role] : null;
-    if (!table || a === b) return null;
+    if (a === b) return null;
+    const t = laneTable(role);
     const lesser = a < b;
-    const row = has(table, lesser ? a : b) ? table[lesser ? a : b] : null;
-    const pair = has(row, lesser ? b : a) ? row[lesser ? b : a] : null;
-    if (!pair) return null;
-    const [wins, games] = pair;
+    const i = t.place.get(lesser ? a : b);
+    const j = t.place.get(lesser ? b : a);
+    if (i === undefined || j === undefined) return null;
+    const k = t.pairs[i * t.n + j];
+    if (!k) return null;
+    const wins = t.wins[k];
+    const games = t.games[k];
     return lesser ? laneRec(wins, games) : laneRec(games - wins, games);
   }
 
