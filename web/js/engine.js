@@ -243,11 +243,36 @@ const Engine = (() => {
       (synergy[a] ||= Object.create(null))[b] = { s: row[2], why: row[3] };
       (synergy[b] ||= Object.create(null))[a] = { s: row[2], why: row[3] };
     }
-    computeAverages();
-    computeTiers();
+    for (const role of ROLES) {
+      onFirstRead(avgVec, role, computeAverages);
+      onFirstRead(tiers, role, computeTiers);
+    }
+  }
+
+  // Role averages and tiers are public tables that start-up leaves unbuilt: a role's entry is built
+  // on its first read (a getter that replaces itself with the value). They stand for the catalogue
+  // init built, so addChampion settles them before it changes the catalogue.
+  function onFirstRead(table, role, build) {
+    Object.defineProperty(table, role, {
+      configurable: true,
+      enumerable: true,
+      get() {
+        const value = build(role);
+        Object.defineProperty(table, role, { value, writable: true, configurable: true, enumerable: true });
+        return value;
+      },
+    });
+  }
+
+  function settleRoleTables() {
+    for (const role of ROLES) {
+      void avgVec[role]; // the read builds it
+      void tiers[role];
+    }
   }
 
   function addChampion(id, st, profile) {
+    settleRoleTables();
     const c = putChampion(id, st, profile);
     kept = freshKept(); // a new or changed record may change any pair
     return c;
@@ -290,8 +315,8 @@ const Engine = (() => {
     return new Set(String(flags || '').split(/\s+/).filter(Boolean));
   }
 
-  function roleRecord([share, wr, pr, games]) {
-    return { share, wr, pr, games, viable: isViable(share, pr) };
+  function roleRecord(row) { // [share, wr, pr, games]
+    return { share: row[0], wr: row[1], pr: row[2], games: row[3], viable: isViable(row[0], row[2]) };
   }
 
   function isViable(share, pr) {
@@ -400,33 +425,33 @@ const Engine = (() => {
 
   // ---------------------------------------------------------------- role averages, meta points, tiers
 
-  function computeAverages() {
-    for (const role of ROLES) {
-      let total = 0;
-      const r = {};
-      for (const k of RKEYS) r[k] = 0;
-      const dmg = [0, 0, 0];
-      const flagP = {};
-      for (const id of order) {
-        const c = champs[id];
-        const rs = c.roles[role];
-        if (!rs || !rs.viable) continue;
-        const w = Math.max(0.001, rs.pr);
-        total += w;
-        for (const k of RKEYS) r[k] += w * c.r[k];
-        for (let i = 0; i < 3; i++) dmg[i] += w * c.dmg[i];
-        const words = new Set(c.flagSet);
-        if (c.cls === 'Marksman') words.add('marksman');
-        if (c.range === 'ranged') words.add('ranged');
-        for (const f of words) flagP[f] = (flagP[f] || 0) + w;
-      }
-      // A role nobody plays has no typical champion: its average is all zeros rather than 0/0.
-      if (total === 0) { avgVec[role] = zeroVec(); continue; }
-      for (const k of RKEYS) r[k] /= total;
-      for (let i = 0; i < 3; i++) dmg[i] /= total;
-      for (const f of Object.keys(flagP)) flagP[f] /= total;
-      avgVec[role] = averageVec({ r, dmg, flagP });
+  // avgVec[role]: the vector of the role's average profile.
+  function computeAverages(role) {
+    let total = 0;
+    const sums = new Float64Array(RKEYS.length); // weighted ratings, in RKEYS order
+    const dmg = [0, 0, 0];
+    const flagP = {};
+    let w = 0;
+    const count = (f) => { flagP[f] = (flagP[f] || 0) + w; };
+    for (let i = 0; i < order.length; i++) {
+      const c = champs[order[i]];
+      const rs = c.roles[role];
+      if (!rs || !rs.viable) continue;
+      w = Math.max(0.001, rs.pr);
+      total += w;
+      for (let k = 0; k < RKEYS.length; k++) sums[k] += w * c.r[RKEYS[k]];
+      for (let j = 0; j < 3; j++) dmg[j] += w * c.dmg[j];
+      c.flagSet.forEach(count);
+      if (c.cls === 'Marksman' && !c.flagSet.has('marksman')) count('marksman');
+      if (c.range === 'ranged' && !c.flagSet.has('ranged')) count('ranged');
     }
+    // A role nobody plays has no typical champion: its average is all zeros rather than 0/0.
+    if (total === 0) return zeroVec();
+    const r = {};
+    for (let k = 0; k < RKEYS.length; k++) r[RKEYS[k]] = sums[k] / total;
+    for (let j = 0; j < 3; j++) dmg[j] /= total;
+    for (const f of Object.keys(flagP)) flagP[f] /= total;
+    return averageVec({ r, dmg, flagP });
   }
 
   // Win-rate points above 50 %, shrunk for small samples and niche picks.
@@ -437,19 +462,22 @@ const Engine = (() => {
     return clamp((rs.wr - 0.5) * 100 * conf, -4, 4);
   }
 
-  function computeTiers() {
-    for (const role of ROLES) {
-      const ranked = order.map((id) => champs[id])
-        .filter((c) => c.roles[role] && c.roles[role].viable)
-        .map((c) => ({ id: c.id, value: metaPoints(c, role) + 0.35 * Math.log(1 + 100 * c.roles[role].pr) }))
-        .sort((a, b) => b.value - a.value);
-      const t = (tiers[role] = {});
-      ranked.forEach(({ id }, i) => { t[id] = tierLetter(i / ranked.length); });
+  // tiers[role]: the role's tier letters by champion id.
+  function computeTiers(role) {
+    const ranked = [];
+    for (let i = 0; i < order.length; i++) {
+      const c = champs[order[i]];
+      const rs = c.roles[role];
+      if (rs && rs.viable) ranked.push({ id: c.id, value: metaPoints(c, role) + 0.35 * Math.log(1 + 100 * rs.pr) });
     }
+    ranked.sort((a, b) => b.value - a.value);
+    const t = {};
+    for (let i = 0; i < ranked.length; i++) t[ranked[i].id] = tierLetter(i / ranked.length);
+    return t;
   }
 
   function tierLetter(q) {
-    for (const [cut, letter] of TIER_CUTS) if (q < cut) return letter;
+    for (let i = 0; i < TIER_CUTS.length; i++) if (q < TIER_CUTS[i][0]) return TIER_CUTS[i][1];
     return 'D';
   }
 
@@ -458,6 +486,17 @@ const Engine = (() => {
   function viableRoles(c) {
     return ROLES.filter((role) => c.roles[role] && c.roles[role].viable)
       .sort((a, b) => c.roles[b].share - c.roles[a].share);
+  }
+
+  // viableRoles(c)[0], without the list: the viable role of the largest share, the first on ties.
+  function mainRole(c) {
+    let main;
+    for (let i = 0; i < ROLES.length; i++) {
+      const role = ROLES[i];
+      const rs = c.roles[role];
+      if (rs && rs.viable && (main === undefined || rs.share > c.roles[main].share)) main = role;
+    }
+    return main;
   }
 
   // The lane a role plays in: marksman and support share the bot lane.
@@ -469,7 +508,7 @@ const Engine = (() => {
   function kitTraits(c) {
     const flag = (f) => c.flagSet.has(f);
     const anti = (kind) => (flag(kind + '2') ? 1 : flag(kind) ? 0.6 : 0);
-    const main = viableRoles(c)[0];
+    const main = mainRole(c);
     return {
       name: c.name,
       lane: main ? LANE_OF[main] : null,
