@@ -159,8 +159,8 @@ const Engine = (() => {
   let order = []; // catalogue order of ids
   let famous = Object.create(null); // counter id -> victim id -> {s, why}
   let synergy = Object.create(null); // id -> partner id -> {s, why}
-  let lanes = {}; // role -> the statistics' lane rows (laneTable)
-  let laneTables = Object.create(null); // role -> index over its lane rows, built on first use (laneTable)
+  let lanes = {}; // role -> the statistics' lane rows (indexLanes)
+  let laneIndex = null; // role -> index over its lane rows, built on first use (indexLanes)
   const kits = new Map(); // id -> kit traits (kitTraits)
   let kept = freshKept(); // what scoring keeps between calls: only what no draft changes
 
@@ -217,7 +217,7 @@ const Engine = (() => {
     kits.clear();
     kept = freshKept();
     lanes = stats.matchups || {};
-    laneTables = Object.create(null);
+    laneIndex = null;
 
     const profiles = db.champs || {};
     const entries = stats.champs || {};
@@ -595,46 +595,48 @@ const Engine = (() => {
   }
 
   // Lane data: the statistics list a pair once, in the row of the lesser id (by character code), as
-  // [other id, wins of the lesser id, games] in a flat list per champion. Each role's rows are indexed
-  // on first use, not at start-up: the index places every champion of the role and holds, per ordered
-  // pair of places as the rows list it, the pair's number (from 1; 0: none) in `wins` and `games`.
-  function laneTable(role) {
-    if (laneTables[role]) return laneTables[role];
-    const rows = has(lanes, role) ? lanes[role] : {};
-    const owners = Object.keys(rows);
-    const place = new Map();
-    const placeOf = (id) => {
-      let i = place.get(id);
-      if (i === undefined) place.set(id, (i = place.size));
-      return i;
-    };
-    for (let r = 0; r < owners.length; r++) {
-      placeOf(owners[r]);
-      const row = rows[owners[r]];
-      for (let j = 0; j < row.length; j += 3) placeOf(row[j]);
-    }
-    const n = place.size;
-    const pairs = new Int32Array(n * n);
-    const wins = [0];
-    const games = [0];
-    for (let r = 0; r < owners.length; r++) {
-      const at = place.get(owners[r]) * n;
-      const row = rows[owners[r]];
-      for (let j = 0; j < row.length; j += 3) {
-        pairs[at + place.get(row[j])] = wins.length;
-        wins.push(row[j + 1]);
-        games.push(row[j + 2]);
+  // [other id, wins of the lesser id, games] in a flat list per champion. The rows are indexed on
+  // first use, every role at once (so the lookups that follow never build): per role, the place of
+  // every champion in its rows and, per ordered pair of places as the rows list it, the pair's
+  // number (from 1; 0: none) into `wins` and `games`.
+  function indexLanes() {
+    laneIndex = Object.create(null);
+    for (const role of Object.keys(lanes)) {
+      const rows = lanes[role] || {};
+      const owners = Object.keys(rows);
+      const place = new Map();
+      let count = 0;
+      for (let r = 0; r < owners.length; r++) {
+        if (!place.has(owners[r])) place.set(owners[r], place.size);
+        const row = rows[owners[r]];
+        for (let j = 0; j < row.length; j += 3) if (!place.has(row[j])) place.set(row[j], place.size);
+        count += row.length / 3;
       }
+      const n = place.size;
+      const pairs = new Int32Array(n * n);
+      const wins = new Int32Array(count + 1);
+      const games = new Int32Array(count + 1);
+      let k = 0;
+      for (let r = 0; r < owners.length; r++) {
+        const at = place.get(owners[r]) * n;
+        const row = rows[owners[r]];
+        for (let j = 0; j < row.length; j += 3) {
+          pairs[at + place.get(row[j])] = ++k;
+          wins[k] = row[j + 1];
+          games[k] = row[j + 2];
+        }
+      }
+      laneIndex[role] = { place, n, pairs, wins, games };
     }
-    return (laneTables[role] = { place, n, pairs, wins, games });
+    return laneIndex;
   }
 
   const laneRec = (wins, games) => ({ wins, games, odds: logit((wins + SMOOTH_WINS) / (games + SMOOTH_GAMES)) });
 
   // The lane record of a against b in a role: {wins, games, odds (smoothed log-odds of a's wins)}, or null.
   function laneRecord(a, b, role) {
-    if (a === b) return null;
-    const t = laneTable(role);
+    const t = (laneIndex || indexLanes())[role];
+    if (!t || a === b) return null;
     const lesser = a < b;
     const i = t.place.get(lesser ? a : b);
     const j = t.place.get(lesser ? b : a);
