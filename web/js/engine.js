@@ -533,17 +533,29 @@ const Engine = (() => {
   // A term's points are its feature times its size in KIT_TERMS; mirrored pairs share one size, so
   // kitPrior(A, B).e is -kitPrior(B, A).e.
   function kitFeatures(A, B, f) {
-    f[0] = A.sturdyCC && B.assassin ? 1 : 0;
-    f[1] = B.sturdyCC && A.assassin ? -1 : 0;
-    f[2] = A.lock && B.mo >= 4 ? 1 : 0;
-    f[3] = B.lock && A.mo >= 4 ? -1 : 0;
+    // Both kits' traits are read whole on every call: a read that only some pairs reach leaves the
+    // optimized code without its type, and the first pair to reach it throws that code away.
+    const aAssassin = A.assassin;
+    const bAssassin = B.assassin;
+    const aMo = A.mo;
+    const bMo = B.mo;
+    const aTk = A.tk;
+    const bTk = B.tk;
+    const aAntiAD = A.antiAD;
+    const bAntiAD = B.antiAD;
+    const aAntiAP = A.antiAP;
+    const bAntiAP = B.antiAP;
+    f[0] = A.sturdyCC && bAssassin ? 1 : 0;
+    f[1] = B.sturdyCC && aAssassin ? -1 : 0;
+    f[2] = A.lock && bMo >= 4 ? 1 : 0;
+    f[3] = B.lock && aMo >= 4 ? -1 : 0;
     f[4] = A.range === B.range ? 0 : A.range === 'ranged' ? 1 : -1;
-    f[5] = A.at >= 4 && B.tk >= 4 ? 1 : 0;
-    f[6] = B.at >= 4 && A.tk >= 4 ? -1 : 0;
-    f[7] = B.phys > 0.7 ? A.antiAD : 0;
-    f[8] = A.phys > 0.7 ? -B.antiAD : 0;
-    f[9] = B.mag > 0.7 ? A.antiAP : 0;
-    f[10] = A.mag > 0.7 ? -B.antiAP : 0;
+    f[5] = A.at >= 4 && bTk >= 4 ? 1 : 0;
+    f[6] = B.at >= 4 && aTk >= 4 ? -1 : 0;
+    f[7] = B.phys > 0.7 ? aAntiAD : 0;
+    f[8] = A.phys > 0.7 ? -bAntiAD : 0;
+    f[9] = B.mag > 0.7 ? aAntiAP : 0;
+    f[10] = A.mag > 0.7 ? -bAntiAP : 0;
     f[11] = A.ea - B.ea;
     return f;
   }
@@ -631,46 +643,54 @@ const Engine = (() => {
     return laneIndex;
   }
 
-  const laneRec = (wins, games) => ({ wins, games, odds: logit((wins + SMOOTH_WINS) / (games + SMOOTH_GAMES)) });
+  // The number of a's pair with b in a role's lane index: positive when the row is a's (a the lesser
+  // id), negative when it is b's, 0 when the statistics list no such pair.
+  function lanePair(t, a, b) {
+    if (a === b) return 0;
+    const lesser = a < b;
+    const i = t.place.get(lesser ? a : b);
+    const j = t.place.get(lesser ? b : a);
+    if (i === undefined || j === undefined) return 0;
+    const k = t.pairs[i * t.n + j];
+    return lesser || k === 0 ? k : -k;
+  }
+
+  // Smoothed log-odds of a record's wins.
+  const laneOdds = (wins, games) => logit((wins + SMOOTH_WINS) / (games + SMOOTH_GAMES));
 
   // The lane record of a against b in a role: {wins, games, odds (smoothed log-odds of a's wins)}, or null.
   function laneRecord(a, b, role) {
     const t = (laneIndex || indexLanes())[role];
-    if (!t || a === b) return null;
-    const lesser = a < b;
-    const i = t.place.get(lesser ? a : b);
-    const j = t.place.get(lesser ? b : a);
-    if (i === undefined || j === undefined) return null;
-    const k = t.pairs[i * t.n + j];
-    if (!k) return null;
-    const wins = t.wins[k];
-    const games = t.games[k];
-    return lesser ? laneRec(wins, games) : laneRec(games - wins, games);
+    const k = t ? lanePair(t, a, b) : 0;
+    if (k === 0) return null;
+    const games = t.games[Math.abs(k)];
+    const wins = k > 0 ? t.wins[k] : games - t.wins[-k];
+    return { wins, games, odds: laneOdds(wins, games) };
   }
 
   // a's own shrunk win rate in the role as log-odds: the lane record is measured against it.
   const baseLogit = (A, role) => logit(0.5 + metaPoints(A, role) / 100);
 
-  // Lane data shrunk toward the kit estimate.
-  function laneData(rec, kitE, base) {
-    const g = rec.games;
-    return (g * DATA_SCALE * (rec.odds - base) + MATCHUP_PRIOR_GAMES * kitE) / (g + MATCHUP_PRIOR_GAMES);
-  }
+  // Lane data (g games at log-odds `odds`) shrunk toward the kit estimate.
+  const laneData = (g, odds, kitE, base) =>
+    (g * DATA_SCALE * (odds - base) + MATCHUP_PRIOR_GAMES * kitE) / (g + MATCHUP_PRIOR_GAMES);
 
   const NO_EDGE = Object.freeze({ s: 0, why: '' });
 
   // The prior's share of a lane estimate: the kit estimate and a famous counter weigh as much as
   // MATCHUP_PRIOR_GAMES games of lane data.
-  const priorWeight = (rec) => (rec ? MATCHUP_PRIOR_GAMES / (rec.games + MATCHUP_PRIOR_GAMES) : 1);
+  const priorShare = (games) => MATCHUP_PRIOR_GAMES / (games + MATCHUP_PRIOR_GAMES);
+  const priorWeight = (rec) => (rec ? priorShare(rec.games) : 1);
 
   // A famous counter enters a lane matchup only when both champions' main roles play in one lane;
   // across lanes it is a counter across the map (counterParts), not a lane result.
   const sameMainLane = (a, b) => a.lane !== null && a.lane === b.lane;
 
   // A pair's lane estimate (lane data shrunk toward the kit edge e, or e alone without a record) and
-  // its total with a famous edge s; matchupOf and matchupTotal both compute through these two.
-  const laneEstimate = (rec, e, base) => (rec ? laneData(rec, e, base) : e);
-  const totalOf = (data, rec, s) => data + priorWeight(rec) * FAMOUS_PTS * s;
+  // its total with a famous edge s, where w is the prior's share (priorWeight); matchupOf and
+  // matchupTotal both compute through these two.
+  const laneEstimate = (rec, e, base) => (rec ? laneData(rec.games, rec.odds, e, base) : e);
+  const totalOf = (data, w, s) => data + w * FAMOUS_PTS * s;
 
   function matchupOf(A, B, role, base) {
     const kit = kitPrior(A, B);
@@ -685,19 +705,24 @@ const Engine = (() => {
       why: f.why,
       kit,
       kitWeight: priorWeight(rec),
-      total: totalOf(data, rec, f.s),
+      total: totalOf(data, priorWeight(rec), f.s),
     };
   }
 
-  // matchupOf(A, B, role, base).total without the texts and records around it (the blind-pick
-  // tables need tens of thousands of totals).
+  // matchupOf(A, B, role, base).total without the texts and records around it, reading the lane
+  // index in place (the blind-pick tables need tens of thousands of totals).
   const kitScratch = [];
   function matchupTotal(A, B, role, base) {
     const a = kits.get(A.id);
     const b = kits.get(B.id);
-    const rec = laneRecord(A.id, B.id, role);
+    const e = kitEdge(a, b, kitScratch);
     const s = sameMainLane(a, b) ? famousEdge(A.id, B.id).s : 0;
-    return totalOf(laneEstimate(rec, kitEdge(a, b, kitScratch), base), rec, s);
+    const t = (laneIndex || indexLanes())[role];
+    const k = t ? lanePair(t, A.id, B.id) : 0;
+    if (k === 0) return totalOf(e, 1, s);
+    const games = t.games[Math.abs(k)];
+    const wins = k > 0 ? t.wins[k] : games - t.wins[-k];
+    return totalOf(laneData(games, laneOdds(wins, games), e, base), priorShare(games), s);
   }
 
   function matchup(a, b, role) {
