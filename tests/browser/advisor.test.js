@@ -46,7 +46,8 @@ test('the off-meta ideas follow the fifth card, or the last one when there are f
     const real = Engine.recommendWithOffMeta;
     Engine.recommendWithOffMeta = (draft, role, opts) => {
       const res = real(draft, role, opts);
-      return { main: res.main.slice(0, n), ideas: [{ ...res.main[n], offMeta: true }] };
+      // A record makes its parts on first read: a copy takes them from toJSON.
+      return { main: res.main.slice(0, n), ideas: [{ ...res.main[n].toJSON(), offMeta: true }] };
     };
     try {
       render();

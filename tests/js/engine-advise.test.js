@@ -51,6 +51,16 @@ test('advise: the five role rankings and the bans, as the separate calls give th
   }
 });
 
+test('the shown lists, which skip off-meta candidates they could not show, equal the lists from every candidate', { skip: !shipped && 'no shipped statistics' }, () => {
+  const E = shipped;
+  for (const [name, d, opts] of DRAFTS) {
+    for (const role of E.ROLES) {
+      const every = E.withOffMeta(E.recommend(d, role, { ...opts, offMeta: true }));
+      assert.deepEqual(plain(E.recommendWithOffMeta(d, role, opts)), plain(every), `${name}, ${role}`);
+    }
+  }
+});
+
 test('blind risk from the tables equals blind risk from matchup, for every candidate, ban and role', { skip: !shipped && 'no shipped statistics' }, () => {
   const E = shipped;
   for (const [name, d, opts = {}] of DRAFTS) {

@@ -15,7 +15,7 @@ const HALF = 'half weight off-meta: another role can bring this';
 test('public members are exactly the engine\'s interface', () => {
   const { E } = engineWith();
   assert.deepEqual(Object.keys(E), ['ROLES', 'init', 'champs', 'byKey', 'tiers', 'avgVec', 'viableRoles', 'matchup',
-    'metaPoints', 'assignRoles', 'recommend', 'recommendWithOffMeta', 'evaluate', 'recommendBans', 'advise', 'teamReport', 'laneMatchups',
+    'metaPoints', 'assignRoles', 'recommend', 'recommendWithOffMeta', 'withOffMeta', 'evaluate', 'recommendBans', 'advise', 'teamReport', 'laneMatchups',
     'addChampion', 'RATINGS', 'winConditions', 'dataMatchups', 'famousFor', 'placeSeats', 'dataSource', 'addFromDataDragon', 'dataAge',
     'winEstimate']);
   assert.deepEqual(plain(E.ROLES), ['Top', 'Jungle', 'Mid', 'ADC', 'Support']);
@@ -143,7 +143,7 @@ test('score: 50 plus the parts, limited to 0-100 while total keeps the sum', () 
   assert.ok(lose.total < -55);
   assert.equal(lose.score, 0);
   near(win.total, win.parts.reduce((s, p) => s + p.value, 0), 1e-12);
-  assert.deepEqual(Object.keys(win), ['id', 'role', 'score', 'total', 'parts', 'offMeta', 'laneEdge', 'laneKnown']);
+  assert.deepEqual(Object.keys(plain(win)), ['id', 'role', 'score', 'total', 'parts', 'offMeta', 'laneEdge', 'laneKnown']);
 });
 
 test('flex pick while the own team has at most one member', () => {

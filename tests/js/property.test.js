@@ -48,7 +48,8 @@ function assertFinite(value, where) {
     if (typeof v === 'number') assert.ok(Number.isFinite(v), `${where}: ${path} is ${v}`);
     if (v === null || typeof v !== 'object' || seen.has(v)) return;
     seen.add(v);
-    for (const [k, x] of Object.entries(v)) walk(x, `${path}.${k}`);
+    // A record that makes some fields on first read (a scored candidate's parts) lists them in toJSON.
+    for (const [k, x] of Object.entries(typeof v.toJSON === 'function' ? v.toJSON() : v)) walk(x, `${path}.${k}`);
   })(value, 'result');
 }
 
@@ -243,7 +244,7 @@ test('Engine public calls: random drafts never throw and give finite scores of f
   }
 });
 
-test('Engine fast paths: on random drafts, advise equals the separate calls, blind risk equals matchup\'s, and results do not depend on earlier calls', () => {
+test('Engine fast paths: on random drafts, advise equals the separate calls, shown lists equal the lists from every candidate, blind risk equals matchup\'s, and results do not depend on earlier calls', () => {
   const other = loadShippedData();
   other.load('js/engine.js');
   other.run('Engine.init();');
@@ -259,7 +260,11 @@ test('Engine fast paths: on random drafts, advise equals the separate calls, bli
       const opts = r.pick([undefined, {}, { poolOnly: true }, { noBlind: true }, { limit: 20 }]);
       drafts.push([d, opts, where]);
       const picks = {};
-      for (const role of ROLES) picks[role] = Engine.recommendWithOffMeta(d, role, opts);
+      for (const role of ROLES) {
+        picks[role] = Engine.recommendWithOffMeta(d, role, opts);
+        const every = Engine.withOffMeta(Engine.recommend(d, role, { ...opts, offMeta: true }));
+        assert.equal(plain(picks[role]), plain(every), `${where}, ${role}: shown list`);
+      }
       assert.equal(plain(Engine.advise(d, opts)), plain({ picks, bans: Engine.recommendBans(d, opts) }), where);
       const role = r.pick(ROLES);
       const records = [...Engine.recommend(d, role, { ...opts, offMeta: true }), Engine.evaluate(d, r.pick(IDS), r.pick(ROLES))];

@@ -194,9 +194,11 @@ const Engine = (() => {
   function freshKept() {
     return {
       blind: Object.create(null), // role -> blind-pick table (blindTable)
-      parts: new Map(), // store key -> champion id -> parts and result (replayed)
+      parts: new Map(), // store key -> champion id -> parts and result (keep)
       flex: new Map(), // champion id -> flex detail (flexText)
       usual: new Map(), // role -> champion id -> what the pick brings a typical team (usualGain)
+      countersOf: null, // victim id -> ids with a famous counter row against it (countersOf)
+      candidates: Object.create(null), // role -> its candidates (candidatesOf)
     };
   }
 
@@ -420,8 +422,10 @@ const Engine = (() => {
     };
   }
 
-  // Sum of champion vectors; an empty list sums to all zeros.
-  const sumVec = (list) => list.reduce(addVec, zeroVec());
+  const ZERO_VEC = Object.freeze(zeroVec());
+
+  // Sum of champion vectors; an empty list sums to all zeros (one shared, frozen vector).
+  const sumVec = (list) => list.reduce(addVec, ZERO_VEC);
 
   // ---------------------------------------------------------------- role averages, meta points, tiers
 
@@ -777,6 +781,10 @@ const Engine = (() => {
       oppTypical: sumVec(oppTeam.map((m) => avgVec[m.role])),
       oppCount: oppTeam.length,
       shared: new Map(), // what every candidate of this one call shares, computed once
+      enemy: null, // the enemy summary (threatParts)
+      openRules: null, // per threat rule, whether the enemy summary lets it apply (threatParts)
+      typical: null, // enemy summaries with some enemies counted as typical, by mask (summaryWithTypical)
+      famous: null, // per enemy, every candidate's famous edge against it (famousAgainst)
     };
   }
 
@@ -866,30 +874,92 @@ const Engine = (() => {
     };
   }
 
+  // Scores a candidate: its total is summed as the parts are found, without keeping them; the parts
+  // are found again when first read (a ranking scores every candidate, a page shows a few).
   function scoreCandidate(ctx, id, role, opts) {
     opts = opts || {};
     const c = champs[id];
     const st = c.roles[role];
     const offMeta = !st || !st.viable;
-    const parts = [];
-    const add = admission(parts, offMeta);
-
+    tally.total = 0;
+    tally.team = 0;
+    tally.offMeta = offMeta;
     const scope = laneScope(ctx, role);
+    const laneEdge = findParts(ctx, c, role, st, offMeta, scope, opts, tallyAdd, false);
+    return new Scored(ctx, opts, id, role, tally.total, tally.team, offMeta, laneEdge, scope.laneKnown);
+  }
+
+  // The running sums of scoreCandidate, which never runs inside itself, and their admission rule.
+  const tally = { total: 0, team: 0, offMeta: false };
+  function tallyAdd(group, value) {
+    if (tally.offMeta && (group === 'threats' || group === 'team') && value > 0) value /= 2;
+    if (Math.abs(value) >= MIN_PART) {
+      tally.total += value;
+      if (group === 'team') tally.team += value;
+    }
+  }
+
+  // Every part of a candidate, in order, through `add`; returns the lane edge.
+  // `words`: whether the parts' texts are wanted (false while only the total is summed).
+  function findParts(ctx, c, role, st, offMeta, scope, opts, add, words) {
     const lane = scope.lane;
     const laneKnown = scope.laneKnown;
-    replayed(scope.meta, c, (rec) => metaParts(c, role, st, offMeta, laneKnown, rec), add);
-    const laneEdge = replayed(scope.lanes, c, (rec) => laneParts(c, role, lane, rec), add);
+    replay(scope.meta.get(c.id) || keep(scope.meta, c.id, (rec) => metaParts(c, role, st, offMeta, laneKnown, rec)), add, words);
+    const lanes = scope.lanes.get(c.id) || keep(scope.lanes, c.id, (rec) => laneParts(c, role, lane, rec));
+    replay(lanes, add, words);
     counterParts(ctx, c, lane, add);
-    threatParts(ctx, c, add, lane, role);
-    teamParts(ctx, c, role, add);
+    threatParts(ctx, c, add, lane, role, words);
+    teamParts(ctx, c, role, scope, add, words);
     synergyParts(ctx, c, add);
     if (!opts.noBlind && !laneKnown) blindParts(ctx, c, role, add);
     comfortParts(ctx, c, add);
     flexPart(ctx, c, add);
+    return lanes.result;
+  }
 
-    let total = 0;
-    for (const p of parts) total += p.value;
-    return { id, role, score: clamp(50 + total, 0, 100), total, parts, offMeta, laneEdge, laneKnown };
+  // A scored candidate; `parts` are made on first read, with the same rule and order as the total.
+  class Scored {
+    #ctx;
+    #opts;
+    #parts = null;
+    #extra = null;
+    #team;
+    constructor(ctx, opts, id, role, total, team, offMeta, laneEdge, laneKnown) {
+      this.#ctx = ctx;
+      this.#opts = opts;
+      this.#team = team;
+      this.id = id;
+      this.role = role;
+      this.score = clamp(50 + total, 0, 100);
+      this.total = total;
+      this.offMeta = offMeta;
+      this.laneEdge = laneEdge;
+      this.laneKnown = laneKnown;
+    }
+
+    get parts() {
+      if (this.#parts) return this.#parts;
+      const c = champs[this.id];
+      const parts = [];
+      findParts(this.#ctx, c, this.role, c.roles[this.role], this.offMeta, laneScope(this.#ctx, this.role), this.#opts,
+        admission(parts, this.offMeta), true);
+      if (this.#extra) parts.push(this.#extra);
+      return (this.#parts = parts);
+    }
+
+    // The team group's sum, as the parts would add it up.
+    get team() { return this.#team; }
+
+    // A part the parts end with (a ban's presence).
+    append(part) {
+      this.#extra = part;
+      if (this.#parts) this.#parts.push(part);
+    }
+
+    toJSON() {
+      const { id, role, score, total, offMeta, laneEdge, laneKnown, ...rest } = this;
+      return { id, role, score, total, parts: this.parts, offMeta, laneEdge, laneKnown, ...rest };
+    }
   }
 
   // The lane opponents of a role in one context, and the stores of the parts that depend on nothing
@@ -905,6 +975,7 @@ const Engine = (() => {
       laneKnown,
       meta: keptStore(`meta ${role} ${laneKnown}`),
       lanes: keptStore(`lane ${role}${lane.map((o) => ` ${o.id}:${o.weight}`).join('')}`),
+      team: null, // the own team's base for team fit, made on first use
     };
     scopes.set(role, scope);
     return scope;
@@ -922,18 +993,35 @@ const Engine = (() => {
     return store;
   }
 
+  // The lane edge of a candidate in a lane scope, as scoring finds it.
+  function laneEdgeOf(scope, c, role) {
+    return (scope.lanes.get(c.id) || keep(scope.lanes, c.id, (rec) => laneParts(c, role, scope.lane, rec))).result;
+  }
+
   // Runs produce(record) once per champion and store, keeping the parts it reports (flat, five
   // fields each) and its result; every later scoring replays them through its own admission rule.
-  function replayed(store, c, produce, add) {
-    let rec = store.get(c.id);
-    if (!rec) {
-      const calls = [];
-      const result = produce((group, value, label, detail, extra) => { calls.push(group, value, label, detail, extra); });
-      store.set(c.id, (rec = { calls, result }));
+  // The record also holds the values the running tally admits, in order (`sums`), for parts of groups
+  // whose admission does not depend on the candidate.
+  function keep(store, id, produce) {
+    const calls = [];
+    const result = produce((group, value, label, detail, extra) => { calls.push(group, value, label, detail, extra); });
+    let sums = [];
+    for (let i = 0; i < calls.length && sums; i += 5) {
+      if (calls[i] === 'threats' || calls[i] === 'team') sums = null;
+      else if (Math.abs(calls[i + 1]) >= MIN_PART) sums.push(calls[i + 1]);
+    }
+    const rec = { calls, sums, result };
+    store.set(id, rec);
+    return rec;
+  }
+
+  function replay(rec, add, words) {
+    if (!words && rec.sums) { // the running tally
+      for (const v of rec.sums) tally.total += v;
+      return;
     }
     const calls = rec.calls;
     for (let i = 0; i < calls.length; i += 5) add(calls[i], calls[i + 1], calls[i + 2], calls[i + 3], calls[i + 4]);
-    return rec.result;
   }
 
   function offMetaCost(c, role, games, laneKnown) {
@@ -991,11 +1079,12 @@ const Engine = (() => {
   // Famous counters against enemies outside the lane, and against a lane opponent whose main role
   // plays in another lane (the lane matchup leaves those out).
   function counterParts(ctx, c, lane, add) {
-    const mine = kits.get(c.id);
-    for (const e of ctx.oppTeam) {
-      if (lane.some((o) => o.id === e.id) && sameMainLane(mine, kits.get(e.id))) continue;
-      const f = famousEdge(c.id, e.id);
-      if (f.s === 0) continue;
+    const edges = famousAgainst(ctx);
+    for (let j = 0; j < edges.length; j++) {
+      const f = edges[j].get(c.id);
+      if (!f || f.s === 0) continue;
+      const e = ctx.oppTeam[j];
+      if (lane.some((o) => o.id === e.id) && sameMainLane(kits.get(c.id), kits.get(e.id))) continue;
       const name = champs[e.id].name;
       add('counters', COUNTER_ELSEWHERE * FAMOUS_PTS * f.s, f.s > 0 ? `Counters ${name}` : `Countered by ${name}`, f.why);
     }
@@ -1055,7 +1144,8 @@ const Engine = (() => {
     };
   }
 
-  const tierOf = (c, flag) => (c.flagSet.has(flag + '2') ? 2 : c.flagSet.has(flag) ? 1 : 0);
+  const TIER_TWO = { antiAD: 'antiAD2', antiAP: 'antiAP2' };
+  const tierOf = (c, flag) => (c.flagSet.has(TIER_TWO[flag]) ? 2 : c.flagSet.has(flag) ? 1 : 0);
   // How much of something the known enemy picks bring against typical picks of their roles, in words.
   function degree(e, typ) {
     if (!(typ > 0.05)) return e > 0.05 ? 'far more' : 'about as much';
@@ -1074,106 +1164,170 @@ const Engine = (() => {
   const theyDo = (verb, e, typ) => { const d = degree(e, typ); return `Their team ${verb} ${d} ${than(d)}`; };
   const unknownNote = (t) => (t.unknown ? ` (${t.unknown} unknown ${t.unknown === 1 ? 'pick' : 'picks'} counted as typical)` : '');
 
-  // Each rule: (enemy summary t, champion c) -> [value, label, detail], or nothing when it does not apply.
-  // Values before the limits of threatParts.
+  // Each rule: `when(t)`, whether the enemy summary t lets it apply at all; then `value(t, c)` for
+  // champion c, undefined when it does not apply (values before the limits of threatParts);
+  // `says(t, c, value)` its [label, detail].
+  const ALWAYS = () => true;
   const THREAT_RULES = [
-    // 1. a tank against one damage type
-    (t, c) => {
-      if (!(Math.abs(t.skew) > 0.3 && c.r.tk >= 3)) return;
-      const share = t.skew > 0 ? `${t.ad}% AD` : `${t.ap}% AP`;
-      return [(Math.abs(t.skew) - 0.3) / 0.7 * (c.r.tk / 5) ** 2 * 4, `Tank vs ${share} enemy`,
-        `One damage type: ${t.skew > 0 ? 'armor' : 'magic resist'} stacking hard-counters them${unknownNote(t)}`];
+    { // 1. a tank against one damage type
+      when: (t) => Math.abs(t.skew) > 0.3,
+      value: (t, c) => (c.r.tk >= 3 ? (Math.abs(t.skew) - 0.3) / 0.7 * (c.r.tk / 5) ** 2 * 4 : undefined),
+      says: (t) => [`Tank vs ${t.skew > 0 ? `${t.ad}% AD` : `${t.ap}% AP`} enemy`,
+        `One damage type: ${t.skew > 0 ? 'armor' : 'magic resist'} stacking hard-counters them${unknownNote(t)}`],
     },
-    // 2. anti-AD kit against physical damage
-    (t, c) => tierOf(c, 'antiAD') > 0 && t.skew > 0 &&
-      [t.skew ** 1.5 * 2.25 * tierOf(c, 'antiAD'), `Anti-AD kit vs ${t.ad}% AD`,
-        `Kit scales with armor / punishes physical attackers${unknownNote(t)}`],
-    // 3. anti-AD kit wasted
-    (t, c) => tierOf(c, 'antiAD') > 0 && t.skew < -0.2 &&
-      [t.skew * tierOf(c, 'antiAD'), `Anti-AD kit wasted vs ${t.ap}% AP`, `Enemy deals mostly magic damage${unknownNote(t)}`],
-    // 4. anti-AP kit against magic damage
-    (t, c) => tierOf(c, 'antiAP') > 0 && t.skew < 0 &&
-      [(-t.skew) ** 1.5 * 2.25 * tierOf(c, 'antiAP'), `Anti-AP kit vs ${t.ap}% AP`,
-        `Kit scales with magic resist / blanks magic burst${unknownNote(t)}`],
-    // 5. anti-AP kit wasted
-    (t, c) => tierOf(c, 'antiAP') > 0 && t.skew > 0.2 &&
-      [-t.skew * tierOf(c, 'antiAP'), `Anti-AP kit wasted vs ${t.ad}% AD`, `Enemy deals mostly physical damage${unknownNote(t)}`],
-    // 6. blocks, dodges or blinds basic attacks, melee and ranged alike (a block of projectiles only,
-    // as Braum's Unbreakable, is antiProj, not antiAA)
-    (t, c) => c.flagSet.has('antiAA') &&
-      [clamp(t.E.aa * 0.6 + Math.max(0, t.E.aa - t.T.aa), 0, ANTI_AA_MAX), 'Shuts down auto-attackers',
-        theyDo('leans on auto-attacks', t.E.aa, t.T.aa)],
-    // 7. anti-tank against the enemy frontline; anti-tank 2 is neutral
-    (t, c) => {
-      const x = t.front;
-      if (!(Math.abs(x) > 0.5)) return;
-      const value = clamp(t.known * x * (c.r.at - 2) / 3 * 1.2 * c.vec.dw, FRONT_MIN, FRONT_MAX);
-      // A squishy enemy is no gain for a champion without anti-tank tools: no part.
-      if (x < 0 && value > 0) return;
-      const label = x > 0
-        ? (value > 0 ? 'Shreds their tanky frontline' : 'Struggles vs their tanky frontline')
-        : 'Anti-tank tools wasted (squishy enemy)';
-      return [value, label, theyHave('frontline', t.E.front, t.T.front)];
+    { // 2. anti-AD kit against physical damage
+      when: (t) => t.skew > 0,
+      value: (t, c) => (tierOf(c, 'antiAD') > 0 ? t.skew ** 1.5 * 2.25 * tierOf(c, 'antiAD') : undefined),
+      says: (t) => [`Anti-AD kit vs ${t.ad}% AD`, `Kit scales with armor / punishes physical attackers${unknownNote(t)}`],
     },
-    // 8. peel against divers
-    (t, c) => t.dive > 0.2 &&
-      [t.known * (t.dive * (c.r.pe / 5) * 3 + t.dive * (c.flagSet.has('lockdown') ? 1 : 0)), 'Peels their divers',
-        theyDo('dives', t.E.dive, t.T.dive)],
-    // 9. an immobile carry against heavy dive
-    (t, c) => t.dive > 0.2 && c.vec.squishy === 1 &&
-      [-t.known * t.dive * 2.5, 'Immobile carry vs heavy dive', 'Their divers/assassins will reach you'],
-    // 10. engage or sustain against poke
-    (t, c) => t.poke > 0.2 &&
-      [t.known * t.poke * (Math.max(c.r.en, c.r.su) / 5) * 2.5, 'Answers their poke', 'Hard engage / sustain beats poke comps'],
-    // 11. disengage against engage
-    (t, c) => t.engage > 0.2 &&
-      [t.known * t.engage * ((c.r.pe / 5) * 2.5 + (c.flagSet.has('antiCC') ? 1.5 : 0)), 'Disengages their engage',
-        theyHave('engage', t.E.engage, t.T.engage)],
-    // 12. immobile poke against engage
-    (t, c) => t.engage > 0.2 && c.r.po >= 4 && c.r.mo <= 1 &&
-      [-t.known * t.engage * 1.5, 'Immobile poke vs hard engage', 'They can jump on you'],
-    // 13. dash answers against mobile enemies
-    (t, c) => {
-      const k = c.flagSet.has('antiDash2') ? 1.5 : c.flagSet.has('antiDash') ? 0.7 : 0;
-      const l = c.flagSet.has('lockdown') ? 0.4 : 0;
-      if (!(t.dash > 0.3 && k + l > 0)) return;
-      return [clamp(t.known * t.dash * (k + l), 0, DASH_MAX), 'Punishes their dashes', theyDo('dashes', t.E.dash, t.T.dash)];
+    { // 3. anti-AD kit wasted
+      when: (t) => t.skew < -0.2,
+      value: (t, c) => (tierOf(c, 'antiAD') > 0 ? t.skew * tierOf(c, 'antiAD') : undefined),
+      says: (t) => [`Anti-AD kit wasted vs ${t.ap}% AP`, `Enemy deals mostly magic damage${unknownNote(t)}`],
     },
-    // 14. projectile blocks
-    (t, c) => c.flagSet.has('antiProj') &&
-      [clamp(t.E.proj * 0.7, 0, PROJ_MAX), 'Blocks their projectiles', 'Wind wall / shield / reflect vs marksmen and poke'],
-    // 15. cleanse against heavy crowd control
-    (t, c) => t.cc > 0.2 && c.flagSet.has('antiCC') &&
-      [t.known * t.cc * 1.5, 'Cleanses / ignores their CC', theyHave('crowd control', t.E.cc, t.T.cc)],
-    // 16. a fragile diver into heavy crowd control
-    (t, c) => t.cc > 0.2 && c.r.dv >= 4 && c.r.tk <= 2 && [-t.known * t.cc * 0.6, 'Fragile diver into heavy CC', ''],
-    // 17. dive onto immobile carries
-    (t, c) => t.E.hyper > 0 && c.r.dv >= 3 && [t.E.hyper * (c.r.dv / 5) * 1.2, 'Dives their immobile carries', ''],
+    { // 4. anti-AP kit against magic damage
+      when: (t) => t.skew < 0,
+      value: (t, c) => (tierOf(c, 'antiAP') > 0 ? (-t.skew) ** 1.5 * 2.25 * tierOf(c, 'antiAP') : undefined),
+      says: (t) => [`Anti-AP kit vs ${t.ap}% AP`, `Kit scales with magic resist / blanks magic burst${unknownNote(t)}`],
+    },
+    { // 5. anti-AP kit wasted
+      when: (t) => t.skew > 0.2,
+      value: (t, c) => (tierOf(c, 'antiAP') > 0 ? -t.skew * tierOf(c, 'antiAP') : undefined),
+      says: (t) => [`Anti-AP kit wasted vs ${t.ad}% AD`, `Enemy deals mostly physical damage${unknownNote(t)}`],
+    },
+    { // 6. blocks, dodges or blinds basic attacks, melee and ranged alike (a block of projectiles only,
+      // as Braum's Unbreakable, is antiProj, not antiAA)
+      when: ALWAYS,
+      value: (t, c) => (c.flagSet.has('antiAA') ? clamp(t.E.aa * 0.6 + Math.max(0, t.E.aa - t.T.aa), 0, ANTI_AA_MAX) : undefined),
+      says: (t) => ['Shuts down auto-attackers', theyDo('leans on auto-attacks', t.E.aa, t.T.aa)],
+    },
+    { // 7. anti-tank against the enemy frontline; anti-tank 2 is neutral
+      when: (t) => Math.abs(t.front) > 0.5,
+      value: (t, c) => {
+        const x = t.front;
+        const value = clamp(t.known * x * (c.r.at - 2) / 3 * 1.2 * c.vec.dw, FRONT_MIN, FRONT_MAX);
+        // A squishy enemy is no gain for a champion without anti-tank tools: no part.
+        return x < 0 && value > 0 ? undefined : value;
+      },
+      says: (t, c, value) => [
+        t.front > 0 ? (value > 0 ? 'Shreds their tanky frontline' : 'Struggles vs their tanky frontline') : 'Anti-tank tools wasted (squishy enemy)',
+        theyHave('frontline', t.E.front, t.T.front)],
+    },
+    { // 8. peel against divers
+      when: (t) => t.dive > 0.2,
+      value: (t, c) => t.known * (t.dive * (c.r.pe / 5) * 3 + t.dive * (c.flagSet.has('lockdown') ? 1 : 0)),
+      says: (t) => ['Peels their divers', theyDo('dives', t.E.dive, t.T.dive)],
+    },
+    { // 9. an immobile carry against heavy dive
+      when: (t) => t.dive > 0.2,
+      value: (t, c) => (c.vec.squishy === 1 ? -t.known * t.dive * 2.5 : undefined),
+      says: () => ['Immobile carry vs heavy dive', 'Their divers/assassins will reach you'],
+    },
+    { // 10. engage or sustain against poke
+      when: (t) => t.poke > 0.2,
+      value: (t, c) => t.known * t.poke * (Math.max(c.r.en, c.r.su) / 5) * 2.5,
+      says: () => ['Answers their poke', 'Hard engage / sustain beats poke comps'],
+    },
+    { // 11. disengage against engage
+      when: (t) => t.engage > 0.2,
+      value: (t, c) => t.known * t.engage * ((c.r.pe / 5) * 2.5 + (c.flagSet.has('antiCC') ? 1.5 : 0)),
+      says: (t) => ['Disengages their engage', theyHave('engage', t.E.engage, t.T.engage)],
+    },
+    { // 12. immobile poke against engage
+      when: (t) => t.engage > 0.2,
+      value: (t, c) => (c.r.po >= 4 && c.r.mo <= 1 ? -t.known * t.engage * 1.5 : undefined),
+      says: () => ['Immobile poke vs hard engage', 'They can jump on you'],
+    },
+    { // 13. dash answers against mobile enemies
+      when: (t) => t.dash > 0.3,
+      value: (t, c) => {
+        const k = c.flagSet.has('antiDash2') ? 1.5 : c.flagSet.has('antiDash') ? 0.7 : 0;
+        const l = c.flagSet.has('lockdown') ? 0.4 : 0;
+        return k + l > 0 ? clamp(t.known * t.dash * (k + l), 0, DASH_MAX) : undefined;
+      },
+      says: (t) => ['Punishes their dashes', theyDo('dashes', t.E.dash, t.T.dash)],
+    },
+    { // 14. projectile blocks
+      when: ALWAYS,
+      value: (t, c) => (c.flagSet.has('antiProj') ? clamp(t.E.proj * 0.7, 0, PROJ_MAX) : undefined),
+      says: () => ['Blocks their projectiles', 'Wind wall / shield / reflect vs marksmen and poke'],
+    },
+    { // 15. cleanse against heavy crowd control
+      when: (t) => t.cc > 0.2,
+      value: (t, c) => (c.flagSet.has('antiCC') ? t.known * t.cc * 1.5 : undefined),
+      says: (t) => ['Cleanses / ignores their CC', theyHave('crowd control', t.E.cc, t.T.cc)],
+    },
+    { // 16. a fragile diver into heavy crowd control
+      when: (t) => t.cc > 0.2,
+      value: (t, c) => (c.r.dv >= 4 && c.r.tk <= 2 ? -t.known * t.cc * 0.6 : undefined),
+      says: () => ['Fragile diver into heavy CC', ''],
+    },
+    { // 17. dive onto immobile carries
+      when: (t) => t.E.hyper > 0,
+      value: (t, c) => (c.r.dv >= 3 ? t.E.hyper * (c.r.dv / 5) * 1.2 : undefined),
+      says: () => ['Dives their immobile carries', ''],
+    },
   ];
 
-  // The famous-counter points the candidate already has against each enemy, as lane and counters score them.
+  // Per enemy of a context (in oppTeam order), the famous edges {s, why} of every candidate against it.
+  function famousAgainst(ctx) {
+    return (ctx.famous ||= ctx.oppTeam.map((e) => {
+      const edges = new Map();
+      for (const a of countersOf(e.id)) edges.set(a, famous[a][e.id]);
+      for (const [a, f] of Object.entries(famous[e.id] || {})) if (!edges.has(a)) edges.set(a, { s: -f.s, why: f.why });
+      return edges;
+    }));
+  }
+
+  // Who has a famous counter row against id, from an index made once.
+  function countersOf(id) {
+    if (!kept.countersOf) {
+      kept.countersOf = new Map();
+      for (const a of Object.keys(famous)) {
+        for (const b of Object.keys(famous[a])) {
+          if (!kept.countersOf.has(b)) kept.countersOf.set(b, []);
+          kept.countersOf.get(b).push(a);
+        }
+      }
+    }
+    return kept.countersOf.get(id) || [];
+  }
+
+  // The famous-counter points the candidate already has against each enemy, as lane and counters
+  // score them, by enemy id; null when it has none.
   function famousPoints(ctx, c, lane, role) {
-    const out = new Map();
-    const mine = kits.get(c.id);
-    for (const e of ctx.oppTeam) {
-      const f = famousEdge(c.id, e.id);
-      if (f.s === 0) continue;
+    const edges = famousAgainst(ctx);
+    let out = null;
+    for (let j = 0; j < edges.length; j++) {
+      const f = edges[j].get(c.id);
+      if (!f || f.s === 0) continue;
+      const e = ctx.oppTeam[j];
       const o = lane.find((x) => x.id === e.id);
-      const inLane = o && sameMainLane(mine, kits.get(e.id));
+      const inLane = o && sameMainLane(kits.get(c.id), kits.get(e.id));
       const w = inLane ? o.weight * priorWeight(laneRecord(c.id, e.id, role)) : COUNTER_ELSEWHERE;
-      out.set(e.id, w * FAMOUS_PTS * f.s);
+      (out ||= new Map()).set(e.id, w * FAMOUS_PTS * f.s);
     }
     return out;
   }
 
+  // The enemy summary with the enemies at the positions of `mask` counted as typical picks, one per
+  // mask and context.
+  function summaryWithTypical(ctx, mask) {
+    const byMask = (ctx.typical ||= []);
+    return (byMask[mask] ||= enemySummary(ctx, new Set(ctx.oppTeam.filter((m, j) => mask & (1 << j)).map((m) => m.id))));
+  }
+
   // A famous counter already says how the kit answers that enemy: what the rules credit for that enemy
   // and the counter are one fact, so together they count as the larger of the two (each sign apart).
-  function shareWithFamous(ctx, c, hits, values, fam) {
-    const t = enemySummary(ctx, new Set(fam.keys()));
-    const without = hits.map((h, i) => {
-      const h2 = h && THREAT_RULES[i](t, c);
-      return h2 ? h2[0] : 0;
-    });
+  function shareWithFamous(ctx, c, hit, values, fam) {
+    let mask = 0;
+    for (let j = 0; j < ctx.oppTeam.length; j++) if (fam.has(ctx.oppTeam[j].id)) mask |= 1 << j;
+    const t = summaryWithTypical(ctx, mask);
+    const without = THREAT_SCRATCH.without;
+    for (let i = 0; i < THREAT_RULES.length; i++) {
+      const v = hit[i] ? ruleValue(THREAT_RULES[i], t, c) : undefined;
+      without[i] = v === undefined ? 0 : v;
+    }
     let P = 0;
     let N = 0;
     for (let i = 0; i < values.length; i++) {
@@ -1198,13 +1352,29 @@ const Engine = (() => {
     for (const i of rules) if (i !== best && values[i] > 0) values[i] = 0;
   }
 
-  function threatParts(ctx, c, add, lane, role) {
+  // Work arrays of threatParts, one value per rule (it runs to the end before it runs again).
+  const THREAT_SCRATCH = {
+    hit: new Uint8Array(THREAT_RULES.length),
+    raw: new Float64Array(THREAT_RULES.length),
+    values: new Float64Array(THREAT_RULES.length),
+    without: new Float64Array(THREAT_RULES.length),
+  };
+
+  const ruleValue = (rule, t, c) => (rule.when(t) ? rule.value(t, c) : undefined);
+
+  function threatParts(ctx, c, add, lane, role, words) {
     if (ctx.oppCount === 0) return;
-    const t = sharedOf(ctx, 'enemy', () => enemySummary(ctx, null));
-    const hits = THREAT_RULES.map((rule) => rule(t, c) || null);
-    const values = hits.map((h) => (h ? h[0] : 0));
+    const t = (ctx.enemy ||= enemySummary(ctx, null));
+    // The rules the enemy summary lets apply, found once per context.
+    const open = (ctx.openRules ||= THREAT_RULES.map((rule) => rule.when(t)));
+    const { hit, raw, values } = THREAT_SCRATCH;
+    for (let i = 0; i < THREAT_RULES.length; i++) {
+      const v = open[i] ? THREAT_RULES[i].value(t, c) : undefined;
+      hit[i] = v === undefined ? 0 : 1;
+      raw[i] = values[i] = v === undefined ? 0 : v;
+    }
     const fam = famousPoints(ctx, c, lane || [], role);
-    if (fam.size) shareWithFamous(ctx, c, hits, values, fam);
+    if (fam) shareWithFamous(ctx, c, hit, values, fam);
     keepLargest(values, DAMAGE_TYPE_RULES);
     keepLargest(values, ENGAGE_ANSWER_RULES);
     let pos = 0;
@@ -1216,31 +1386,40 @@ const Engine = (() => {
     // The group limit scales down the side that overshoots.
     const keepPos = pos + neg > THREATS_MAX ? (THREATS_MAX - neg) / pos : 1;
     const keepNeg = pos + neg < -THREATS_MAX ? (-THREATS_MAX - pos) / neg : 1;
-    for (let i = 0; i < hits.length; i++) {
-      if (!hits[i]) continue;
+    for (let i = 0; i < THREAT_RULES.length; i++) {
+      if (!hit[i]) continue;
       const k = values[i] > 0 ? keepPos : keepNeg;
-      const detail = k < 1 ? (hits[i][2] ? `${hits[i][2]} · ${THREATS_LIMITED_NOTE}` : THREATS_LIMITED_NOTE) : hits[i][2];
-      add('threats', values[i] * k, hits[i][1], detail);
+      if (!words) {
+        add('threats', values[i] * k);
+        continue;
+      }
+      const [label, said] = THREAT_RULES[i].says(t, c, raw[i]);
+      const detail = k < 1 ? (said ? `${said} · ${THREATS_LIMITED_NOTE}` : THREATS_LIMITED_NOTE) : said;
+      add('threats', values[i] * k, label, detail);
     }
   }
 
   // ---------------------------------------------------------------- team fit, synergy, blind risk
 
-  function compScore(V) {
-    const D = V.phys + V.mag + V.tru || 1;
-    const A = (V.phys + 0.5 * V.tru) / D;
+  // The team needs of vector V, or of the sum V + W (read field by field, so no sum is built), in
+  // COMP_NEEDS order.
+  function compScore(V, W = ZERO_VEC) {
+    const phys = V.phys + W.phys;
+    const tru = V.tru + W.tru;
+    const D = phys + (V.mag + W.mag) + tru || 1;
+    const A = (phys + 0.5 * tru) / D;
     const M = Math.max(0, Math.abs(A - 0.55) - 0.18);
-    return {
-      frontline: 5 * sat(V.front, 2.5),
-      engage: 4 * sat(V.engage, 2.5),
-      peel: (1 + V.hyper) * 1.2 * sat(V.peel, 2.5),
-      cc: 3 * sat(V.cc, 8),
-      waveclear: 2 * sat(V.wc, 8),
-      damage: 4 * sat(V.dmg, 2),
-      antitank: 1.5 * sat(V.anti, 2),
-      range: 2 * sat(V.ranged, 1.2),
-      mix: -80 * M * M,
-    };
+    return [
+      5 * sat(V.front + W.front, 2.5), // frontline
+      4 * sat(V.engage + W.engage, 2.5), // engage
+      (1 + (V.hyper + W.hyper)) * 1.2 * sat(V.peel + W.peel, 2.5), // peel
+      3 * sat(V.cc + W.cc, 8), // cc
+      2 * sat(V.wc + W.wc, 8), // waveclear
+      4 * sat(V.dmg + W.dmg, 2), // damage
+      1.5 * sat(V.anti + W.anti, 2), // antitank
+      2 * sat(V.ranged + W.ranged, 1.2), // range
+      -80 * M * M, // mix
+    ];
   }
 
   // The own team without the candidate's role, open roles filled with role averages: shared by every candidate of a role.
@@ -1249,7 +1428,7 @@ const Engine = (() => {
     for (const r of ctx.openOwn) if (r !== role) vecs.push(avgVec[r]);
     const rest = sumVec(vecs);
     const typRest = sumVec(ROLES.filter((r) => r !== role).map((r) => avgVec[r]));
-    return { rest, needs: compScore(addVec(rest, avgVec[role])), typRest, typNeeds: compScore(addVec(typRest, avgVec[role])) };
+    return { rest, needs: compScore(rest, avgVec[role]), typRest, typNeeds: compScore(typRest, avgVec[role]) };
   }
 
   // What the pick brings to a typical team (own role filled by it, the others by role averages), per
@@ -1259,9 +1438,8 @@ const Engine = (() => {
     if (!byId) kept.usual.set(role, (byId = new Map()));
     let gain = byId.get(c.id);
     if (!gain) {
-      const usual = compScore(addVec(base.typRest, c.vec));
-      gain = {};
-      for (const need of COMP_NEEDS) gain[need] = usual[need] - base.typNeeds[need];
+      const usual = compScore(base.typRest, c.vec);
+      gain = usual.map((x, i) => x - base.typNeeds[i]);
       byId.set(c.id, gain);
     }
     return gain;
@@ -1270,19 +1448,22 @@ const Engine = (() => {
   // What a pick brings to a typical team is already in its role win rate (the meta part): a need counts
   // only as far as this team needs it more, or less, than a typical one. A need whose change runs against
   // what the pick brings (more frontline where the team has plenty) fits none of the labels and is left out.
-  function teamParts(ctx, c, role, add) {
-    const base = sharedOf(ctx, 'team:' + role, () => teamBase(ctx, role));
-    const With = addVec(base.rest, c.vec);
-    const needs = compScore(With);
+  function teamParts(ctx, c, role, scope, add, words) {
+    // With no own pick the team is the typical one: every difference is exactly zero.
+    if (ctx.ownTeam.length === 0) return;
+    const base = (scope.team ||= teamBase(ctx, role));
+    const needs = compScore(base.rest, c.vec);
     const gain = usualGain(c, role, base);
     const weight = TEAM_WEIGHT_EMPTY + TEAM_WEIGHT_PER_PICK * Math.min(4, ctx.ownTeam.length);
-    for (const need of COMP_NEEDS) {
-      const own = gain[need];
-      const d = (needs[need] - base.needs[need] - own) * weight;
+    for (let i = 0; i < COMP_NEEDS.length; i++) {
+      const own = gain[i];
+      const d = (needs[i] - base.needs[i] - own) * weight;
       if (Math.abs(d) < TEAM_PART_MIN) continue;
+      const need = COMP_NEEDS[i];
       if (need !== 'mix' && d * own < 0) continue;
       let detail = '';
-      if (need === 'mix') {
+      if (need === 'mix' && words) {
+        const With = addVec(base.rest, c.vec);
         const p = Math.round(100 * (With.phys + 0.5 * With.tru) / (With.phys + With.mag + With.tru || 1));
         detail = `Team would be ~${p}% physical damage`;
       }
@@ -1294,10 +1475,11 @@ const Engine = (() => {
     let knockups = 0;
     let carries = 0;
     const v = c.vec;
+    const rows = synergy[c.id];
     for (const m of ctx.ownTeam) {
       if (m.id === c.id) continue;
       const M = champs[m.id];
-      const row = synergy[c.id] && synergy[c.id][m.id];
+      const row = rows && rows[m.id];
       if (row) {
         add('synergy', 1.2 * row.s, `Synergy with ${M.name}`, row.why);
         continue;
@@ -1377,36 +1559,54 @@ const Engine = (() => {
     return rankRole(context(draft), role, opts || {});
   }
 
-  // The role's candidates in one context, scored and ranked.
+  // The role's candidates in one context, scored and ranked. With `offMeta: 'shown'` only the off-meta
+  // candidates withOffMeta could show: where the lane is known, those with a lane edge of at least
+  // IDEA_LANE_EDGE (the lane edge is kept per lane line-up, so the test costs no scoring).
   function rankRole(ctx, role, opts) {
     const out = [];
-    for (const id of order) {
+    const scope = laneScope(ctx, role);
+    const shownOnly = opts.offMeta === 'shown' && scope.laneKnown;
+    for (const { id, c, viable } of candidatesOf(role)) {
       if (ctx.taken.has(id)) continue;
-      const c = champs[id];
-      const rs = c.roles[role];
-      if (!(rs && rs.viable) && !(opts.offMeta && offMetaOK(c, role))) continue;
+      if (!viable) {
+        if (!opts.offMeta) continue;
+        if (shownOnly && laneEdgeOf(scope, c, role) < IDEA_LANE_EDGE) continue;
+      }
       if (opts.poolOnly && ctx.pool && !inSet(ctx.pool, id)) continue;
       out.push(scoreCandidate(ctx, id, role, opts));
     }
     return out.sort((a, b) => b.score - a.score);
   }
 
+  // A role's candidates in catalogue order: the viable ones, and the off-meta ones offMetaOK admits.
+  // No draft changes the list, so it is kept.
+  function candidatesOf(role) {
+    return (kept.candidates[role] ||= order.flatMap((id) => {
+      const c = champs[id];
+      const rs = c.roles[role];
+      const viable = !!(rs && rs.viable);
+      return viable || offMetaOK(c, role) ? [{ id, c, viable }] : [];
+    }));
+  }
+
   function recommendWithOffMeta(draft, role, opts) {
-    return withOffMeta(recommend(draft, role, { ...(opts || {}), offMeta: true }));
+    return withOffMeta(recommend(draft, role, { ...(opts || {}), offMeta: 'shown' }));
   }
 
   // Real picks for the role, plus off-meta picks only where the draft earns them, from the ranking
   // of every candidate.
+  const PROMOTED_LANE_EDGE = 1.5;
+  const IDEA_LANE_EDGE = 1; // the least lane edge of any off-meta pick shown where the lane is known
   function withOffMeta(all) {
     const onRole = all.filter((r) => !r.offMeta);
     const bar = onRole.length ? onRole[Math.min(2, onRole.length - 1)].score : 50;
     const floor = Math.max(48, bar - 5);
-    const earned = (r) => (r.laneKnown ? r.score >= bar && r.laneEdge >= 1.5 : r.score >= bar + 3);
+    const earned = (r) => (r.laneKnown ? r.score >= bar && r.laneEdge >= PROMOTED_LANE_EDGE : r.score >= bar + 3);
     const promoted = all.filter((r) => r.offMeta && earned(r)).slice(0, 2);
     const main = onRole.concat(promoted).sort((a, b) => b.score - a.score);
     const ideaKey = (r) => r.score + 0.5 * r.laneEdge;
     const ideas = all
-      .filter((r) => r.offMeta && !promoted.includes(r) && r.laneKnown && r.score >= floor && r.laneEdge >= 1)
+      .filter((r) => r.offMeta && !promoted.includes(r) && r.laneKnown && r.score >= floor && r.laneEdge >= IDEA_LANE_EDGE)
       .sort((a, b) => ideaKey(b) - ideaKey(a))
       .slice(0, 3);
     return { main, ideas };
@@ -1417,9 +1617,14 @@ const Engine = (() => {
   }
 
   // The threat of each champion if the enemy gets it, scored from the enemy's side.
+  const NO_BLIND = Object.freeze({ noBlind: true });
   function recommendBans(draft, opts) {
-    opts = opts || {};
-    const ctx = context({ ...draft, side: draft.side === 'blue' ? 'red' : 'blue', pool: null, mastery: null });
+    return rankBans(banContext(draft), opts || {});
+  }
+
+  const banContext = (draft) => context({ ...draft, side: draft.side === 'blue' ? 'red' : 'blue', pool: null, mastery: null });
+
+  function rankBans(ctx, opts) {
     const roles = ctx.openOwn.length ? ctx.openOwn : ROLES;
     const best = new Map();
     for (const id of order) {
@@ -1428,29 +1633,40 @@ const Engine = (() => {
       for (const role of roles) {
         const rs = c.roles[role];
         if (!rs || !rs.viable || rs.share < BAN_ROLE_SHARE) continue;
-        const s = scoreCandidate(ctx, id, role, { noBlind: true });
-        let team = 0;
-        for (const p of s.parts) if (p.group === 'team') team += p.value;
+        const s = scoreCandidate(ctx, id, role, NO_BLIND);
         const likely = clamp(8 * rs.pr, 0, 1);
-        const value = s.total - 0.7 * team + 2.5 * likely + 8 * c.ban;
-        s.parts.push({ group: 'presence', value: 2.5 * likely + 8 * c.ban,
-          label: `${pct(rs.pr, 1)}% pick, ${pct(c.ban, 1)}% ban`, detail: '' });
+        const value = s.total - 0.7 * s.team + 2.5 * likely + 8 * c.ban;
         s.value = value;
         s.likely = likely;
         if (!best.has(id) || value > best.get(id).value) best.set(id, s);
       }
     }
-    return [...best.values()].sort((a, b) => b.value - a.value).slice(0, opts.limit || BAN_LIMIT);
+    const out = [...best.values()].sort((a, b) => b.value - a.value).slice(0, opts.limit || BAN_LIMIT);
+    for (const s of out) {
+      const rs = champs[s.id].roles[s.role];
+      s.append({ group: 'presence', value: 2.5 * s.likely + 8 * champs[s.id].ban,
+        label: `${pct(rs.pr, 1)}% pick, ${pct(champs[s.id].ban, 1)}% ban`, detail: '' });
+    }
+    return out;
   }
 
   // The whole advice of one redraw: the five role rankings (as recommendWithOffMeta gives them) over
-  // one context, and the ban suggestions (as recommendBans gives them).
+  // one context, and the ban suggestions (as recommendBans gives them). Each is made when first read,
+  // so a page pays only for what it shows; the draft must not change while its advice is read.
   function advise(draft, opts) {
     opts = opts || {};
     const ctx = context(draft);
+    const enemy = banContext(draft);
     const picks = {};
-    for (const role of ROLES) picks[role] = withOffMeta(rankRole(ctx, role, { ...opts, offMeta: true }));
-    return { picks, bans: recommendBans(draft, opts) };
+    for (const role of ROLES) {
+      let ranked = null;
+      Object.defineProperty(picks, role, {
+        enumerable: true,
+        get: () => (ranked ||= withOffMeta(rankRole(ctx, role, { ...opts, offMeta: 'shown' }))),
+      });
+    }
+    let bans = null;
+    return { picks, get bans() { return (bans ||= rankBans(enemy, opts)); } };
   }
 
   // ---------------------------------------------------------------- team report and lane matchups
@@ -1543,9 +1759,8 @@ const Engine = (() => {
   }
 
   const needSum = (V) => {
-    const needs = compScore(V);
     let sum = 0;
-    for (const need of Object.keys(COMP_LABEL)) sum += needs[need];
+    for (const x of compScore(V)) sum += x;
     return sum;
   };
 
@@ -1720,6 +1935,7 @@ const Engine = (() => {
     const db = typeof DB !== 'undefined' && DB.champs ? DB.champs : {};
     const st = { key: Number(entry.key), name: entry.name, title: entry.title, tags: entry.tags, info: entry.info, roles: {}, ban: 0 };
     addChampion(id, st, has(db, id) ? db[id] : undefined);
+    kept.candidates = Object.create(null); // an off-meta candidate, perhaps
     return true;
   }
 
@@ -1761,6 +1977,7 @@ const Engine = (() => {
     assignRoles,
     recommend,
     recommendWithOffMeta,
+    withOffMeta,
     evaluate,
     recommendBans,
     advise,
