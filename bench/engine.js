@@ -20,7 +20,8 @@ if (!fs.existsSync(path.join(WEB, 'js/data/stats.js'))) {
 const cpuMs = (since) => { const u = process.cpuUsage(since); return (u.user + u.system) / 1000; };
 
 // Page start in a fresh process: the page scripts (data and engine, read from disk beforehand),
-// then init, then the first whole redraw, which also builds the blind-pick tables.
+// then init, then the whole advice of the first redraw (every role's ranking and the bans, read
+// from advise, which makes each when first read), which also builds the blind-pick tables.
 const START = process.argv[2] === '--start';
 const sources = [...DATA_FILES, 'js/engine.js'].map((rel) => [rel, path.join(WEB, rel)])
   .filter(([, file]) => fs.existsSync(file)).map(([rel, file]) => [rel, fs.readFileSync(file, 'utf8')]);
@@ -36,7 +37,9 @@ const initMs = performance.now() - t0;
 const initCpu = cpuMs(c1);
 if (START) {
   const c2 = process.cpuUsage();
-  E.advise({ side: 'blue', blue: [], red: [], bans: [] }, { limit: 20 });
+  const advice = E.advise({ side: 'blue', blue: [], red: [], bans: [] }, { limit: 20 });
+  for (const role of E.ROLES) void advice.picks[role];
+  void advice.bans;
   console.log(JSON.stringify({ scripts: scripts.cpu, init: initCpu, first: cpuMs(c2) }));
   process.exit(0);
 }
