@@ -522,8 +522,8 @@ const Engine = (() => {
       lock: flag('lockdown') || flag('antiDash') || flag('antiDash2'),
       antiAD: anti('antiAD'),
       antiAP: anti('antiAP'),
-      phys: c.dmg[0],
-      mag: c.dmg[1],
+      physHeavy: c.dmg[0] > 0.7, // mostly physical damage
+      magHeavy: c.dmg[1] > 0.7,
       mo: c.r.mo,
       tk: c.r.tk,
       at: c.r.at,
@@ -537,18 +537,15 @@ const Engine = (() => {
   // A term's points are its feature times its size in KIT_TERMS; mirrored pairs share one size, so
   // kitPrior(A, B).e is -kitPrior(B, A).e.
   function kitFeatures(A, B, f) {
-    // Both kits' traits are read whole on every call: a read that only some pairs reach leaves the
-    // optimized code without its type, and the first pair to reach it throws that code away.
+    // The traits that are not numbers with fractions are read on every call: a read that only some
+    // pairs reach leaves the optimized code without its type, and the first pair to reach it throws
+    // that code away. (Reading a fraction costs an allocation in code not yet optimized.)
     const aAssassin = A.assassin;
     const bAssassin = B.assassin;
     const aMo = A.mo;
     const bMo = B.mo;
     const aTk = A.tk;
     const bTk = B.tk;
-    const aAntiAD = A.antiAD;
-    const bAntiAD = B.antiAD;
-    const aAntiAP = A.antiAP;
-    const bAntiAP = B.antiAP;
     f[0] = A.sturdyCC && bAssassin ? 1 : 0;
     f[1] = B.sturdyCC && aAssassin ? -1 : 0;
     f[2] = A.lock && bMo >= 4 ? 1 : 0;
@@ -556,10 +553,10 @@ const Engine = (() => {
     f[4] = A.range === B.range ? 0 : A.range === 'ranged' ? 1 : -1;
     f[5] = A.at >= 4 && bTk >= 4 ? 1 : 0;
     f[6] = B.at >= 4 && aTk >= 4 ? -1 : 0;
-    f[7] = B.phys > 0.7 ? aAntiAD : 0;
-    f[8] = A.phys > 0.7 ? -bAntiAD : 0;
-    f[9] = B.mag > 0.7 ? aAntiAP : 0;
-    f[10] = A.mag > 0.7 ? -bAntiAP : 0;
+    f[7] = B.physHeavy ? A.antiAD : 0;
+    f[8] = A.physHeavy ? -B.antiAD : 0;
+    f[9] = B.magHeavy ? A.antiAP : 0;
+    f[10] = A.magHeavy ? -B.antiAP : 0;
     f[11] = A.ea - B.ea;
     return f;
   }
@@ -602,11 +599,16 @@ const Engine = (() => {
   }
 
   // The kit edge alone, from two champions' traits; f receives the features. Terms that do not
-  // apply add a zero, which leaves the sum as it is.
+  // apply, or have size 0, would add a zero, which leaves the sum as it is: they are skipped (the
+  // blind-pick tables take tens of thousands of kit edges, and start-up code boxes every sum).
+  const KIT_SIZED = KIT_SIZES.flatMap((size, i) => (size !== 0 ? [i] : []));
   function kitEdge(a, b, f) {
     kitFeatures(a, b, f);
     let e = 0;
-    for (let i = 0; i < f.length; i++) e += KIT_SIZES[i] * f[i];
+    for (let j = 0; j < KIT_SIZED.length; j++) {
+      const i = KIT_SIZED[j];
+      if (f[i] !== 0) e += KIT_SIZES[i] * f[i];
+    }
     return clamp(e, -KIT_CAP, KIT_CAP);
   }
 
