@@ -162,6 +162,9 @@ const Engine = (() => {
   let lanes = {}; // role -> the statistics' lane rows (indexLanes)
   let laneIndex = null; // role -> index over its lane rows, built on first use (indexLanes)
   const kits = new Map(); // id -> kit traits (kitTraits)
+  // Champion record -> its kit traits, for matchupTotal: records come in more than one shape (some
+  // profiles have a note), and reading their id in hot code would be optimized for the first shape.
+  const recordKits = new Map();
   let kept = freshKept(); // what scoring keeps between calls: only what no draft changes
 
   // ---------------------------------------------------------------- small helpers
@@ -217,6 +220,7 @@ const Engine = (() => {
     famous = Object.create(null);
     synergy = Object.create(null);
     kits.clear();
+    recordKits.clear();
     kept = freshKept();
     lanes = stats.matchups || {};
     laneIndex = null;
@@ -284,8 +288,8 @@ const Engine = (() => {
     st = st || {};
     const generated = !profile;
     const prof = profile || fallbackProfile(st);
-    // The profile's fields, then the catalogue's (as a spread would, which in Node made every
-    // record a slow dictionary and was a third of start-up).
+    // The profile's fields, then the catalogue's, as a spread would give them (a spread here
+    // allocated 0.9 MB in Node, five times as much, and was a third of init).
     const c = Object.assign({}, prof);
     c.id = id;
     c.key = st.key;
@@ -306,7 +310,10 @@ const Engine = (() => {
       for (const role of guessRoles(st.tags || [])) c.roles[role] = { share: 0.5, wr: 0.5, pr: 0, games: 0, viable: true };
     }
     c.vec = vec(c);
-    kits.set(id, kitTraits(c));
+    const kit = kitTraits(c);
+    kits.set(id, kit);
+    if (has(champs, id)) recordKits.delete(champs[id]);
+    recordKits.set(c, kit);
     if (!has(champs, id)) order.push(id);
     champs[id] = c;
     if (st.key) byKey[st.key] = id; // key 0 means none
@@ -514,6 +521,7 @@ const Engine = (() => {
     const anti = (kind) => (flag(kind + '2') ? 1 : flag(kind) ? 0.6 : 0);
     const main = mainRole(c);
     return {
+      id: c.id,
       name: c.name,
       lane: main ? LANE_OF[main] : null,
       range: c.range,
@@ -537,22 +545,24 @@ const Engine = (() => {
   // A term's points are its feature times its size in KIT_TERMS; mirrored pairs share one size, so
   // kitPrior(A, B).e is -kitPrior(B, A).e.
   function kitFeatures(A, B, f) {
-    // The traits that are not numbers with fractions are read on every call: a read that only some
-    // pairs reach leaves the optimized code without its type, and the first pair to reach it throws
-    // that code away. (Reading a fraction costs an allocation in code not yet optimized.)
+    // The traits that are not fractions are read and compared on every call: a read or comparison
+    // that only some pairs reach leaves the optimized code without its type, and the first pair to
+    // reach it throws that code away. (Reading a fraction allocates in code not yet optimized.)
     const aAssassin = A.assassin;
     const bAssassin = B.assassin;
-    const aMo = A.mo;
-    const bMo = B.mo;
-    const aTk = A.tk;
-    const bTk = B.tk;
+    const aMobile = A.mo >= 4;
+    const bMobile = B.mo >= 4;
+    const aTanky = A.tk >= 4;
+    const bTanky = B.tk >= 4;
+    const aShreds = A.at >= 4;
+    const bShreds = B.at >= 4;
     f[0] = A.sturdyCC && bAssassin ? 1 : 0;
     f[1] = B.sturdyCC && aAssassin ? -1 : 0;
-    f[2] = A.lock && bMo >= 4 ? 1 : 0;
-    f[3] = B.lock && aMo >= 4 ? -1 : 0;
+    f[2] = A.lock && bMobile ? 1 : 0;
+    f[3] = B.lock && aMobile ? -1 : 0;
     f[4] = A.range === B.range ? 0 : A.range === 'ranged' ? 1 : -1;
-    f[5] = A.at >= 4 && bTk >= 4 ? 1 : 0;
-    f[6] = B.at >= 4 && aTk >= 4 ? -1 : 0;
+    f[5] = aShreds && bTanky ? 1 : 0;
+    f[6] = bShreds && aTanky ? -1 : 0;
     f[7] = B.physHeavy ? A.antiAD : 0;
     f[8] = A.physHeavy ? -B.antiAD : 0;
     f[9] = B.magHeavy ? A.antiAP : 0;
@@ -719,12 +729,12 @@ const Engine = (() => {
   // index in place (the blind-pick tables need tens of thousands of totals).
   const kitScratch = [];
   function matchupTotal(A, B, role, base) {
-    const a = kits.get(A.id);
-    const b = kits.get(B.id);
+    const a = recordKits.get(A);
+    const b = recordKits.get(B);
     const e = kitEdge(a, b, kitScratch);
-    const s = sameMainLane(a, b) ? famousEdge(A.id, B.id).s : 0;
+    const s = sameMainLane(a, b) ? famousEdge(a.id, b.id).s : 0;
     const t = (laneIndex || indexLanes())[role];
-    const k = t ? lanePair(t, A.id, B.id) : 0;
+    const k = t ? lanePair(t, a.id, b.id) : 0;
     if (k === 0) return totalOf(e, 1, s);
     const games = t.games[Math.abs(k)];
     const wins = k > 0 ? t.wins[k] : games - t.wins[-k];
