@@ -17,6 +17,12 @@ if (!fs.existsSync(path.join(WEB, 'js/data/stats.js'))) {
   process.exit(1);
 }
 
+// An advice makes each list when first read: read them all.
+function readAll(advice) {
+  for (const role of E.ROLES) void advice.picks[role];
+  void advice.bans;
+}
+
 const cpuMs = (since) => { const u = process.cpuUsage(since); return (u.user + u.system) / 1000; };
 
 // Page start in a fresh process: the page scripts (data and engine, read from disk beforehand),
@@ -37,9 +43,7 @@ const initMs = performance.now() - t0;
 const initCpu = cpuMs(c1);
 if (START) {
   const c2 = process.cpuUsage();
-  const advice = E.advise({ side: 'blue', blue: [], red: [], bans: [] }, { limit: 20 });
-  for (const role of E.ROLES) void advice.picks[role];
-  void advice.bans;
+  readAll(E.advise({ side: 'blue', blue: [], red: [], bans: [] }, { limit: 20 }));
   console.log(JSON.stringify({ scripts: scripts.cpu, init: initCpu, first: cpuMs(c2) }));
   process.exit(0);
 }
@@ -102,7 +106,7 @@ for (const [name, d] of Object.entries(DRAFTS)) {
 // The whole advice of one redraw, as separate calls and as one advise call.
 console.log('\nwhole redraw: five roles + bans (limit 20)');
 for (const [name, d] of Object.entries(DRAFTS)) {
-  console.log(`  ${name.padEnd(14)} advise        ${fmt(time(() => E.advise(d, { limit: 20 })))}`);
+  console.log(`  ${name.padEnd(14)} advise        ${fmt(time(() => readAll(E.advise(d, { limit: 20 }))))}`);
   console.log(`  ${name.padEnd(14)} separate calls ${fmt(time(() => {
     for (const role of E.ROLES) E.recommendWithOffMeta(d, role);
     E.recommendBans(d, { limit: 20 });

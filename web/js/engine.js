@@ -202,6 +202,7 @@ const Engine = (() => {
       usual: new Map(), // role -> champion id -> what the pick brings a typical team (usualGain)
       countersOf: null, // victim id -> ids with a famous counter row against it (countersOf)
       candidates: Object.create(null), // role -> its candidates (candidatesOf)
+      typical: Object.create(null), // role -> a typical team's base for team fit (typicalBase)
     };
   }
 
@@ -792,18 +793,13 @@ const Engine = (() => {
       oppVec: sumVec(oppTeam.map((m) => champs[m.id].vec)),
       oppTypical: sumVec(oppTeam.map((m) => avgVec[m.role])),
       oppCount: oppTeam.length,
-      shared: new Map(), // what every candidate of this one call shares, computed once
+      scopes: new Map(), // role -> what every candidate of the role shares (laneScope)
       enemy: null, // the enemy summary (threatParts)
       openRules: null, // per threat rule, whether the enemy summary lets it apply (threatParts)
       typical: null, // enemy summaries with some enemies counted as typical, by mask (summaryWithTypical)
       famous: null, // per enemy, every candidate's famous edge against it (famousAgainst)
+      famousAny: null, // the candidates with any of those edges
     };
-  }
-
-  function sharedOf(ctx, key, make) {
-    let v = ctx.shared.get(key);
-    if (v === undefined) { v = make(); ctx.shared.set(key, v); }
-    return v;
   }
 
   const openRoles = (team) => ROLES.filter((role) => !team.some((m) => m.role === role));
@@ -862,6 +858,12 @@ const Engine = (() => {
     Support: [['Support', 1], ['ADC', 0.5]],
   };
 
+  // The lane opponent with this id, or null (a loop, not a closure: hot paths call it per enemy).
+  function laneOpponent(lane, id) {
+    for (let k = 0; k < lane.length; k++) if (lane[k].id === id) return lane[k];
+    return null;
+  }
+
   function laneOpponents(ctx, role) {
     const out = [];
     for (const [r, weight] of LANE_FACING[role] || []) {
@@ -891,23 +893,32 @@ const Engine = (() => {
   function scoreCandidate(ctx, id, role, opts) {
     opts = opts || {};
     const c = champs[id];
-    const st = c.roles[role];
-    const offMeta = !st || !st.viable;
-    tally.total = 0;
-    tally.team = 0;
-    tally.offMeta = offMeta;
-    const scope = laneScope(ctx, role);
-    const laneEdge = findParts(ctx, c, role, st, offMeta, scope, opts, tallyAdd, false);
-    return new Scored(ctx, opts, id, role, tally.total, tally.team, offMeta, laneEdge, scope.laneKnown);
+    const offMeta = !(c.roles[role] && c.roles[role].viable);
+    const laneEdge = tallyCandidate(ctx, c, role, opts);
+    return new Scored(ctx, opts, id, role, tally[TOTAL], tally[TEAM], offMeta, laneEdge, laneScope(ctx, role).laneKnown);
   }
 
-  // The running sums of scoreCandidate, which never runs inside itself, and their admission rule.
-  const tally = { total: 0, team: 0, offMeta: false };
+  // Sums a candidate's parts into the tally; returns its lane edge.
+  function tallyCandidate(ctx, c, role, opts) {
+    const st = c.roles[role];
+    const offMeta = !st || !st.viable;
+    tally[TOTAL] = 0;
+    tally[TEAM] = 0;
+    tallyOffMeta = offMeta;
+    return findParts(ctx, c, role, st, offMeta, laneScope(ctx, role), opts, tallyAdd, false);
+  }
+
+  // The running sums of tallyCandidate, which never runs inside itself (the total and the team
+  // group's sum; a typed array, so adding allocates nothing), and their admission rule.
+  const tally = new Float64Array(2);
+  const TOTAL = 0;
+  const TEAM = 1;
+  let tallyOffMeta = false;
   function tallyAdd(group, value) {
-    if (tally.offMeta && (group === 'threats' || group === 'team') && value > 0) value /= 2;
+    if (tallyOffMeta && (group === 'threats' || group === 'team') && value > 0) value /= 2;
     if (Math.abs(value) >= MIN_PART) {
-      tally.total += value;
-      if (group === 'team') tally.team += value;
+      tally[TOTAL] += value;
+      if (group === 'team') tally[TEAM] += value;
     }
   }
 
@@ -916,14 +927,14 @@ const Engine = (() => {
   function findParts(ctx, c, role, st, offMeta, scope, opts, add, words) {
     const lane = scope.lane;
     const laneKnown = scope.laneKnown;
-    replay(scope.meta.get(c.id) || keep(scope.meta, c.id, (rec) => metaParts(c, role, st, offMeta, laneKnown, rec)), add, words);
-    const lanes = scope.lanes.get(c.id) || keep(scope.lanes, c.id, (rec) => laneParts(c, role, lane, rec));
+    replay(scope.meta.get(c.id) || keep(scope.meta, c.id, metaParts, c, role, st, offMeta, laneKnown), add, words);
+    const lanes = scope.lanes.get(c.id) || keep(scope.lanes, c.id, laneParts, c, role, lane);
     replay(lanes, add, words);
-    counterParts(ctx, c, lane, add);
+    counterParts(ctx, c, lane, add, words);
     threatParts(ctx, c, add, lane, role, words);
     teamParts(ctx, c, role, scope, add, words);
-    synergyParts(ctx, c, add);
-    if (!opts.noBlind && !laneKnown) blindParts(ctx, c, role, add);
+    synergyParts(ctx, c, add, words);
+    if (!opts.noBlind && !laneKnown) blindParts(ctx, c, role, scope, add);
     comfortParts(ctx, c, add);
     flexPart(ctx, c, add);
     return lanes.result;
@@ -977,8 +988,7 @@ const Engine = (() => {
   // The lane opponents of a role in one context, and the stores of the parts that depend on nothing
   // else of the draft, named by what they depend on; made once per context and role.
   function laneScope(ctx, role) {
-    const scopes = sharedOf(ctx, 'lane scopes', () => new Map());
-    let scope = scopes.get(role);
+    let scope = ctx.scopes.get(role);
     if (scope) return scope;
     const lane = laneOpponents(ctx, role);
     const laneKnown = lane.some((o) => o.weight === 1);
@@ -988,8 +998,9 @@ const Engine = (() => {
       meta: keptStore(`meta ${role} ${laneKnown}`),
       lanes: keptStore(`lane ${role}${lane.map((o) => ` ${o.id}:${o.weight}`).join('')}`),
       team: null, // the own team's base for team fit, made on first use
+      oppHasRole: ctx.oppTeam.some((m) => m.role === role), // no blind risk then
     };
-    scopes.set(role, scope);
+    ctx.scopes.set(role, scope);
     return scope;
   }
 
@@ -1007,16 +1018,16 @@ const Engine = (() => {
 
   // The lane edge of a candidate in a lane scope, as scoring finds it.
   function laneEdgeOf(scope, c, role) {
-    return (scope.lanes.get(c.id) || keep(scope.lanes, c.id, (rec) => laneParts(c, role, scope.lane, rec))).result;
+    return (scope.lanes.get(c.id) || keep(scope.lanes, c.id, laneParts, c, role, scope.lane)).result;
   }
 
-  // Runs produce(record) once per champion and store, keeping the parts it reports (flat, five
-  // fields each) and its result; every later scoring replays them through its own admission rule.
+  // Runs produce(...args, record) once per champion and store, keeping the parts it reports (flat,
+  // five fields each) and its result; every later scoring replays them through its own admission rule.
   // The record also holds the values the running tally admits, in order (`sums`), for parts of groups
   // whose admission does not depend on the candidate.
-  function keep(store, id, produce) {
+  function keep(store, id, produce, ...args) {
     const calls = [];
-    const result = produce((group, value, label, detail, extra) => { calls.push(group, value, label, detail, extra); });
+    const result = produce(...args, (group, value, label, detail, extra) => { calls.push(group, value, label, detail, extra); });
     let sums = [];
     for (let i = 0; i < calls.length && sums; i += 5) {
       if (calls[i] === 'threats' || calls[i] === 'team') sums = null;
@@ -1029,7 +1040,8 @@ const Engine = (() => {
 
   function replay(rec, add, words) {
     if (!words && rec.sums) { // the running tally
-      for (const v of rec.sums) tally.total += v;
+      const sums = rec.sums;
+      for (let i = 0; i < sums.length; i++) tally[TOTAL] += sums[i];
       return;
     }
     const calls = rec.calls;
@@ -1090,15 +1102,21 @@ const Engine = (() => {
 
   // Famous counters against enemies outside the lane, and against a lane opponent whose main role
   // plays in another lane (the lane matchup leaves those out).
-  function counterParts(ctx, c, lane, add) {
+  function counterParts(ctx, c, lane, add, words) {
+    if (!hasFamous(ctx, c)) return;
     const edges = famousAgainst(ctx);
     for (let j = 0; j < edges.length; j++) {
       const f = edges[j].get(c.id);
       if (!f || f.s === 0) continue;
       const e = ctx.oppTeam[j];
-      if (lane.some((o) => o.id === e.id) && sameMainLane(kits.get(c.id), kits.get(e.id))) continue;
+      if (laneOpponent(lane, e.id) && sameMainLane(kits.get(c.id), kits.get(e.id))) continue;
+      const value = COUNTER_ELSEWHERE * FAMOUS_PTS * f.s;
+      if (!words) {
+        add('counters', value);
+        continue;
+      }
       const name = champs[e.id].name;
-      add('counters', COUNTER_ELSEWHERE * FAMOUS_PTS * f.s, f.s > 0 ? `Counters ${name}` : `Countered by ${name}`, f.why);
+      add('counters', value, f.s > 0 ? `Counters ${name}` : `Countered by ${name}`, f.why);
     }
   }
 
@@ -1283,13 +1301,20 @@ const Engine = (() => {
 
   // Per enemy of a context (in oppTeam order), the famous edges {s, why} of every candidate against it.
   function famousAgainst(ctx) {
-    return (ctx.famous ||= ctx.oppTeam.map((e) => {
-      const edges = new Map();
-      for (const a of countersOf(e.id)) edges.set(a, famous[a][e.id]);
-      for (const [a, f] of Object.entries(famous[e.id] || {})) if (!edges.has(a)) edges.set(a, { s: -f.s, why: f.why });
-      return edges;
-    }));
+    if (!ctx.famous) {
+      ctx.famous = ctx.oppTeam.map((e) => {
+        const edges = new Map();
+        for (const a of countersOf(e.id)) edges.set(a, famous[a][e.id]);
+        for (const [a, f] of Object.entries(famous[e.id] || {})) if (!edges.has(a)) edges.set(a, { s: -f.s, why: f.why });
+        return edges;
+      });
+      ctx.famousAny = new Set(ctx.famous.flatMap((edges) => [...edges.keys()]));
+    }
+    return ctx.famous;
   }
+
+  // Whether the candidate has a famous edge against any enemy of the context.
+  const hasFamous = (ctx, c) => (famousAgainst(ctx), ctx.famousAny.has(c.id));
 
   // Who has a famous counter row against id, from an index made once.
   function countersOf(id) {
@@ -1305,21 +1330,31 @@ const Engine = (() => {
     return kept.countersOf.get(id) || [];
   }
 
-  // The famous-counter points the candidate already has against each enemy, as lane and counters
-  // score them, by enemy id; null when it has none.
+  // The famous-counter points the candidate already has against the enemy team, as lane and counters
+  // score them, once per enemy champion: their positive and negative sums go to FAMOUS_SUMS; returns
+  // the mask of the enemy positions they name (0: none).
+  const FAMOUS_SUMS = new Float64Array(2);
   function famousPoints(ctx, c, lane, role) {
+    FAMOUS_SUMS[0] = 0;
+    FAMOUS_SUMS[1] = 0;
+    if (!hasFamous(ctx, c)) return 0;
     const edges = famousAgainst(ctx);
-    let out = null;
+    const team = ctx.oppTeam;
+    let mask = 0;
     for (let j = 0; j < edges.length; j++) {
       const f = edges[j].get(c.id);
       if (!f || f.s === 0) continue;
-      const e = ctx.oppTeam[j];
-      const o = lane.find((x) => x.id === e.id);
+      const e = team[j];
+      mask |= 1 << j;
+      let again = false; // the same champion named twice counts once
+      for (let k = 0; k < j; k++) again ||= team[k].id === e.id;
+      if (again) continue;
+      const o = laneOpponent(lane, e.id);
       const inLane = o && sameMainLane(kits.get(c.id), kits.get(e.id));
-      const w = inLane ? o.weight * priorWeight(laneRecord(c.id, e.id, role)) : COUNTER_ELSEWHERE;
-      (out ||= new Map()).set(e.id, w * FAMOUS_PTS * f.s);
+      const v = (inLane ? o.weight * priorWeight(laneRecord(c.id, e.id, role)) : COUNTER_ELSEWHERE) * FAMOUS_PTS * f.s;
+      if (v > 0) FAMOUS_SUMS[0] += v; else FAMOUS_SUMS[1] += v;
     }
-    return out;
+    return mask;
   }
 
   // The enemy summary with the enemies at the positions of `mask` counted as typical picks, one per
@@ -1331,9 +1366,7 @@ const Engine = (() => {
 
   // A famous counter already says how the kit answers that enemy: what the rules credit for that enemy
   // and the counter are one fact, so together they count as the larger of the two (each sign apart).
-  function shareWithFamous(ctx, c, hit, values, fam) {
-    let mask = 0;
-    for (let j = 0; j < ctx.oppTeam.length; j++) if (fam.has(ctx.oppTeam[j].id)) mask |= 1 << j;
+  function shareWithFamous(ctx, c, hit, values, mask) {
     const t = summaryWithTypical(ctx, mask);
     const without = THREAT_SCRATCH.without;
     for (let i = 0; i < THREAT_RULES.length; i++) {
@@ -1346,9 +1379,8 @@ const Engine = (() => {
       const d = values[i] - without[i];
       if (d > 0) P += d; else N += d;
     }
-    let F = 0;
-    let G = 0;
-    for (const v of fam.values()) if (v > 0) F += v; else G += v;
+    const F = FAMOUS_SUMS[0];
+    const G = FAMOUS_SUMS[1];
     const keepP = P > 0 ? Math.max(0, P - F) / P : 1;
     const keepN = N < 0 ? Math.min(0, N - G) / N : 1;
     for (let i = 0; i < values.length; i++) {
@@ -1360,8 +1392,11 @@ const Engine = (() => {
   // Of rules that state one fact, only the largest positive value counts.
   function keepLargest(values, rules) {
     let best = -1;
-    for (const i of rules) if (values[i] > 0 && (best < 0 || values[i] > values[best])) best = i;
-    for (const i of rules) if (i !== best && values[i] > 0) values[i] = 0;
+    for (let k = 0; k < rules.length; k++) {
+      const i = rules[k];
+      if (values[i] > 0 && (best < 0 || values[i] > values[best])) best = i;
+    }
+    for (let k = 0; k < rules.length; k++) if (rules[k] !== best && values[rules[k]] > 0) values[rules[k]] = 0;
   }
 
   // Work arrays of threatParts, one value per rule (it runs to the end before it runs again).
@@ -1385,8 +1420,8 @@ const Engine = (() => {
       hit[i] = v === undefined ? 0 : 1;
       raw[i] = values[i] = v === undefined ? 0 : v;
     }
-    const fam = famousPoints(ctx, c, lane || [], role);
-    if (fam) shareWithFamous(ctx, c, hit, values, fam);
+    const mask = famousPoints(ctx, c, lane || [], role);
+    if (mask) shareWithFamous(ctx, c, hit, values, mask);
     keepLargest(values, DAMAGE_TYPE_RULES);
     keepLargest(values, ENGAGE_ANSWER_RULES);
     let pos = 0;
@@ -1439,8 +1474,14 @@ const Engine = (() => {
     const vecs = ctx.ownTeam.filter((m) => m.role !== role).map((m) => champs[m.id].vec);
     for (const r of ctx.openOwn) if (r !== role) vecs.push(avgVec[r]);
     const rest = sumVec(vecs);
-    const typRest = sumVec(ROLES.filter((r) => r !== role).map((r) => avgVec[r]));
-    return { rest, needs: compScore(rest, avgVec[role]), typRest, typNeeds: compScore(typRest, avgVec[role]) };
+    const typical = (kept.typical[role] ||= typicalBase(role));
+    return { rest, needs: compScore(rest, avgVec[role]), typRest: typical.rest, typNeeds: typical.needs };
+  }
+
+  // A typical team without the role, and its needs with a typical pick in the role.
+  function typicalBase(role) {
+    const rest = sumVec(ROLES.filter((r) => r !== role).map((r) => avgVec[r]));
+    return { rest, needs: compScore(rest, avgVec[role]) };
   }
 
   // What the pick brings to a typical team (own role filled by it, the others by role averages), per
@@ -1483,17 +1524,18 @@ const Engine = (() => {
     }
   }
 
-  function synergyParts(ctx, c, add) {
+  function synergyParts(ctx, c, add, words) {
     let knockups = 0;
     let carries = 0;
     const v = c.vec;
     const rows = synergy[c.id];
-    for (const m of ctx.ownTeam) {
+    for (let i = 0; i < ctx.ownTeam.length; i++) {
+      const m = ctx.ownTeam[i];
       if (m.id === c.id) continue;
       const M = champs[m.id];
       const row = rows && rows[m.id];
       if (row) {
-        add('synergy', 1.2 * row.s, `Synergy with ${M.name}`, row.why);
+        add('synergy', 1.2 * row.s, words ? `Synergy with ${M.name}` : '', row.why);
         continue;
       }
       if (v.knockupUser && M.vec.knockup) knockups++;
@@ -1540,8 +1582,8 @@ const Engine = (() => {
   }
 
   // Expected cost of being counter-picked: the average of the three worst open answers, always over three.
-  function blindParts(ctx, c, role, add) {
-    if (ctx.oppTeam.some((m) => m.role === role)) return;
+  function blindParts(ctx, c, role, scope, add) {
+    if (scope.oppHasRole) return;
     const t = blindTable(role);
     const row = blindRow(t, c, role);
     const radix = row.at.length + 1;
@@ -1571,23 +1613,51 @@ const Engine = (() => {
     return rankRole(context(draft), role, opts || {});
   }
 
-  // The role's candidates in one context, scored and ranked. With `offMeta: 'shown'` only the off-meta
-  // candidates withOffMeta could show: where the lane is known, those with a lane edge of at least
-  // IDEA_LANE_EDGE (the lane edge is kept per lane line-up, so the test costs no scoring).
+  // Highest first; the comparators answer -1, 0 or 1, as a difference of two scores would be a new
+  // number object on every comparison.
+  const byScore = (a, b) => (b.score > a.score ? 1 : b.score < a.score ? -1 : 0);
+  const byValue = (a, b) => (b.value > a.value ? 1 : b.value < a.value ? -1 : 0);
+
+  // The role's candidates in one context, scored and ranked.
   function rankRole(ctx, role, opts) {
     const out = [];
-    const scope = laneScope(ctx, role);
-    const shownOnly = opts.offMeta === 'shown' && scope.laneKnown;
-    for (const { id, c, viable } of candidatesOf(role)) {
-      if (ctx.taken.has(id)) continue;
-      if (!viable) {
-        if (!opts.offMeta) continue;
-        if (shownOnly && laneEdgeOf(scope, c, role) < IDEA_LANE_EDGE) continue;
-      }
+    const list = candidatesOf(role);
+    for (let i = 0; i < list.length; i++) { // indexed loops here and below: no iterator per step
+      const { id, viable } = list[i];
+      if (ctx.taken.has(id) || (!viable && !opts.offMeta)) continue;
       if (opts.poolOnly && ctx.pool && !inSet(ctx.pool, id)) continue;
       out.push(scoreCandidate(ctx, id, role, opts));
     }
-    return out.sort((a, b) => b.score - a.score);
+    return out.sort(byScore);
+  }
+
+  // What withOffMeta makes of the role's ranking, without scoring or keeping what it cannot show: the
+  // real picks are ranked first, as they set the bar; an off-meta candidate is scored only where its
+  // lane edge (kept per lane line-up) allows it to be shown, and gets a record only with a score that
+  // can be shown.
+  function rankShown(ctx, role, opts) {
+    const scope = laneScope(ctx, role);
+    const list = candidatesOf(role);
+    const onRole = [];
+    const others = [];
+    for (let i = 0; i < list.length; i++) {
+      const { id, c, viable } = list[i];
+      if (ctx.taken.has(id)) continue;
+      if (opts.poolOnly && ctx.pool && !inSet(ctx.pool, id)) continue;
+      if (viable) onRole.push(scoreCandidate(ctx, id, role, opts));
+      else if (!scope.laneKnown || laneEdgeOf(scope, c, role) >= IDEA_LANE_EDGE) others.push(c);
+    }
+    onRole.sort(byScore);
+    const { bar, floor } = offMetaBars(onRole);
+    const least = scope.laneKnown ? Math.min(bar, floor) : bar + 3;
+    const offMeta = [];
+    for (let i = 0; i < others.length; i++) {
+      const c = others[i];
+      const laneEdge = tallyCandidate(ctx, c, role, opts);
+      if (clamp(50 + tally[TOTAL], 0, 100) < least) continue;
+      offMeta.push(new Scored(ctx, opts, c.id, role, tally[TOTAL], tally[TEAM], true, laneEdge, scope.laneKnown));
+    }
+    return shownFrom(onRole, offMeta.sort(byScore));
   }
 
   // A role's candidates in catalogue order: the viable ones, and the off-meta ones offMetaOK admits.
@@ -1602,7 +1672,7 @@ const Engine = (() => {
   }
 
   function recommendWithOffMeta(draft, role, opts) {
-    return withOffMeta(recommend(draft, role, { ...(opts || {}), offMeta: 'shown' }));
+    return rankShown(context(draft), role, opts || {});
   }
 
   // Real picks for the role, plus off-meta picks only where the draft earns them, from the ranking
@@ -1610,15 +1680,24 @@ const Engine = (() => {
   const PROMOTED_LANE_EDGE = 1.5;
   const IDEA_LANE_EDGE = 1; // the least lane edge of any off-meta pick shown where the lane is known
   function withOffMeta(all) {
-    const onRole = all.filter((r) => !r.offMeta);
+    return shownFrom(all.filter((r) => !r.offMeta), all.filter((r) => r.offMeta));
+  }
+
+  // The bar the third real pick sets for off-meta picks, and the floor of off-meta ideas.
+  function offMetaBars(onRole) {
     const bar = onRole.length ? onRole[Math.min(2, onRole.length - 1)].score : 50;
-    const floor = Math.max(48, bar - 5);
+    return { bar, floor: Math.max(48, bar - 5) };
+  }
+
+  // The shown lists from the ranked real picks and the ranked off-meta ones.
+  function shownFrom(onRole, offMeta) {
+    const { bar, floor } = offMetaBars(onRole);
     const earned = (r) => (r.laneKnown ? r.score >= bar && r.laneEdge >= PROMOTED_LANE_EDGE : r.score >= bar + 3);
-    const promoted = all.filter((r) => r.offMeta && earned(r)).slice(0, 2);
-    const main = onRole.concat(promoted).sort((a, b) => b.score - a.score);
+    const promoted = offMeta.filter(earned).slice(0, 2);
+    const main = onRole.concat(promoted).sort(byScore);
     const ideaKey = (r) => r.score + 0.5 * r.laneEdge;
-    const ideas = all
-      .filter((r) => r.offMeta && !promoted.includes(r) && r.laneKnown && r.score >= floor && r.laneEdge >= IDEA_LANE_EDGE)
+    const ideas = offMeta
+      .filter((r) => !promoted.includes(r) && r.laneKnown && r.score >= floor && r.laneEdge >= IDEA_LANE_EDGE)
       .sort((a, b) => ideaKey(b) - ideaKey(a))
       .slice(0, 3);
     return { main, ideas };
@@ -1636,30 +1715,36 @@ const Engine = (() => {
 
   const banContext = (draft) => context({ ...draft, side: draft.side === 'blue' ? 'red' : 'blue', pool: null, mastery: null });
 
+  // Each champion's most threatening role (the first of equal ones), highest threat first, equal
+  // threats in catalogue order; records are made for the shown ones only.
   function rankBans(ctx, opts) {
     const roles = ctx.openOwn.length ? ctx.openOwn : ROLES;
-    const best = new Map();
-    for (const id of order) {
+    const best = [];
+    for (let i = 0; i < order.length; i++) {
+      const id = order[i];
       if (ctx.taken.has(id)) continue;
       const c = champs[id];
-      for (const role of roles) {
+      let top = null;
+      for (let r = 0; r < roles.length; r++) {
+        const role = roles[r];
         const rs = c.roles[role];
         if (!rs || !rs.viable || rs.share < BAN_ROLE_SHARE) continue;
-        const s = scoreCandidate(ctx, id, role, NO_BLIND);
+        const laneEdge = tallyCandidate(ctx, c, role, NO_BLIND);
         const likely = clamp(8 * rs.pr, 0, 1);
-        const value = s.total - 0.7 * s.team + 2.5 * likely + 8 * c.ban;
-        s.value = value;
-        s.likely = likely;
-        if (!best.has(id) || value > best.get(id).value) best.set(id, s);
+        const value = tally[TOTAL] - 0.7 * tally[TEAM] + 2.5 * likely + 8 * c.ban;
+        if (!top || value > top.value) top = { id, role, value, likely, total: tally[TOTAL], team: tally[TEAM], laneEdge };
       }
+      if (top) best.push(top);
     }
-    const out = [...best.values()].sort((a, b) => b.value - a.value).slice(0, opts.limit || BAN_LIMIT);
-    for (const s of out) {
-      const rs = champs[s.id].roles[s.role];
-      s.append({ group: 'presence', value: 2.5 * s.likely + 8 * champs[s.id].ban,
-        label: `${pct(rs.pr, 1)}% pick, ${pct(champs[s.id].ban, 1)}% ban`, detail: '' });
-    }
-    return out;
+    return best.sort(byValue).slice(0, opts.limit || BAN_LIMIT).map((b) => {
+      const c = champs[b.id];
+      const s = new Scored(ctx, NO_BLIND, b.id, b.role, b.total, b.team, false, b.laneEdge, laneScope(ctx, b.role).laneKnown);
+      s.value = b.value;
+      s.likely = b.likely;
+      s.append({ group: 'presence', value: 2.5 * b.likely + 8 * c.ban,
+        label: `${pct(c.roles[b.role].pr, 1)}% pick, ${pct(c.ban, 1)}% ban`, detail: '' });
+      return s;
+    });
   }
 
   // The whole advice of one redraw: the five role rankings (as recommendWithOffMeta gives them) over
@@ -1669,16 +1754,33 @@ const Engine = (() => {
     opts = opts || {};
     const ctx = context(draft);
     const enemy = banContext(draft);
-    const picks = {};
-    for (const role of ROLES) {
-      let ranked = null;
-      Object.defineProperty(picks, role, {
-        enumerable: true,
-        get: () => (ranked ||= withOffMeta(rankRole(ctx, role, { ...opts, offMeta: 'shown' }))),
-      });
+    return new Advice(new RoleLists((role) => rankShown(ctx, role, opts)), () => rankBans(enemy, opts));
+  }
+
+  // An advice's `picks` (its fields are the roles) and `bans`, each made on first read. Classes with
+  // getters on the prototype: getters defined on each object would make a new hidden class per call.
+  class RoleLists {
+    #make;
+    #made = new Map();
+    constructor(make) { this.#make = make; }
+    of(role) {
+      let list = this.#made.get(role);
+      if (!list) this.#made.set(role, (list = this.#make(role)));
+      return list;
     }
-    let bans = null;
-    return { picks, get bans() { return (bans ||= rankBans(enemy, opts)); } };
+    toJSON() { return Object.fromEntries(ROLES.map((role) => [role, this.of(role)])); }
+  }
+  for (const role of ROLES) Object.defineProperty(RoleLists.prototype, role, { get() { return this.of(role); } });
+
+  class Advice {
+    #make;
+    #bans = null;
+    constructor(picks, makeBans) {
+      this.picks = picks;
+      this.#make = makeBans;
+    }
+    get bans() { return (this.#bans ||= this.#make()); }
+    toJSON() { return { picks: this.picks, bans: this.bans }; }
   }
 
   // ---------------------------------------------------------------- team report and lane matchups
