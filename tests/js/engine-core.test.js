@@ -34,8 +34,11 @@ test('catalogue: record joins profile and statistics; flags become a set; byKey 
     },
   });
   const a = E.champs.Aatrox;
-  assert.deepEqual(Object.keys(a), ['id', 'cls', 'range', 'dmg', 'r', 'flags', 'spike', 'pros', 'cons',
-    'key', 'name', 'title', 'ban', 'generated', 'flagSet', 'roles', 'vec']);
+  // Every record has the same fields, whatever its profile holds.
+  const fields = ['id', 'cls', 'range', 'dmg', 'r', 'flags', 'spike', 'pros', 'cons', 'kitPros', 'kitCons', 'note',
+    'key', 'name', 'title', 'ban', 'generated', 'flagSet', 'roles', 'vec'];
+  assert.deepEqual(Object.keys(a), fields);
+  assert.deepEqual(Object.keys(E.champs.Bare), fields);
   assert.deepEqual([...a.flagSet], ['knockup', 'knockupUser', 'aa']);
   assert.equal(a.generated, false);
   assert.equal(a.title, 'the Darkin Blade');

@@ -162,9 +162,6 @@ const Engine = (() => {
   let lanes = {}; // role -> the statistics' lane rows (indexLanes)
   let laneIndex = null; // role -> index over its lane rows, built on first use (indexLanes)
   const kits = new Map(); // id -> kit traits (kitTraits)
-  // Champion record -> its kit traits, for matchupTotal: records come in more than one shape (some
-  // profiles have a note), and reading their id in hot code would be optimized for the first shape.
-  const recordKits = new Map();
   let kept = freshKept(); // what scoring keeps between calls: only what no draft changes
 
   // ---------------------------------------------------------------- small helpers
@@ -221,7 +218,6 @@ const Engine = (() => {
     famous = Object.create(null);
     synergy = Object.create(null);
     kits.clear();
-    recordKits.clear();
     kept = freshKept();
     lanes = stats.matchups || {};
     laneIndex = null;
@@ -289,17 +285,30 @@ const Engine = (() => {
     st = st || {};
     const generated = !profile;
     const prof = profile || fallbackProfile(st);
-    // The profile's fields, then the catalogue's, as a spread would give them (a spread here
-    // allocated 0.9 MB in Node, five times as much, and was a third of init).
-    const c = Object.assign({}, prof);
-    c.id = id;
-    c.key = st.key;
-    c.name = st.name;
-    c.title = st.title || '';
-    c.ban = st.ban || 0;
-    c.generated = generated;
-    c.flagSet = flagWords(prof.flags);
-    c.roles = {};
+    // The profile's fields, then the catalogue's, every record in one shape whatever its profile
+    // holds (scoring reads records in hot code, which is made for the shapes it meets).
+    const c = {
+      id,
+      cls: prof.cls,
+      range: prof.range,
+      dmg: prof.dmg,
+      r: prof.r,
+      flags: prof.flags,
+      spike: prof.spike,
+      pros: prof.pros,
+      cons: prof.cons,
+      kitPros: prof.kitPros,
+      kitCons: prof.kitCons,
+      note: prof.note, // a profile's remark, rare
+      key: st.key,
+      name: st.name,
+      title: st.title || '',
+      ban: st.ban || 0,
+      generated,
+      flagSet: flagWords(prof.flags),
+      roles: {},
+      vec: null,
+    };
     const rows = st.roles || {};
     const roles = Object.keys(rows);
     let viable = false;
@@ -313,8 +322,6 @@ const Engine = (() => {
     c.vec = vec(c);
     const kit = kitTraits(c);
     kits.set(id, kit);
-    if (has(champs, id)) recordKits.delete(champs[id]);
-    recordKits.set(c, kit);
     if (!has(champs, id)) order.push(id);
     champs[id] = c;
     if (st.key) byKey[st.key] = id; // key 0 means none
@@ -730,8 +737,8 @@ const Engine = (() => {
   // index in place (the blind-pick tables need tens of thousands of totals).
   const kitScratch = [];
   function matchupTotal(A, B, role, base) {
-    const a = recordKits.get(A);
-    const b = recordKits.get(B);
+    const a = kits.get(A.id);
+    const b = kits.get(B.id);
     const e = kitEdge(a, b, kitScratch);
     const s = sameMainLane(a, b) ? famousEdge(a.id, b.id).s : 0;
     const t = (laneIndex || indexLanes())[role];
