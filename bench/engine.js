@@ -26,7 +26,8 @@ function readAll(advice) {
 const cpuMs = (since) => { const u = process.cpuUsage(since); return (u.user + u.system) / 1000; };
 
 // Page start in a fresh process: the page scripts (data and engine, read from disk beforehand),
-// then init, then the first whole redraw, which also builds the blind-pick tables.
+// then init, then the whole advice of the first redraw (every role's ranking and the bans, read
+// from advise, which makes each when first read), which also builds the blind-pick tables.
 const START = process.argv[2] === '--start';
 const sources = [...DATA_FILES, 'js/engine.js'].map((rel) => [rel, path.join(WEB, rel)])
   .filter(([, file]) => fs.existsSync(file)).map(([rel, file]) => [rel, fs.readFileSync(file, 'utf8')]);

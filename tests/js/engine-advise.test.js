@@ -106,3 +106,15 @@ test('blind risk: a champion added or replaced after init takes part in every la
   assert.equal(want.detail, 'Open counters: Even, Late');
   assert.deepEqual(blind(), [want]);
 });
+
+test('advice read late, after other drafts were advised and read, is the advice read at once', { skip: !shipped && 'no shipped statistics' }, () => {
+  const E = shippedEngine();
+  // Lists and parts are made on first read, over the context of their call; work arrays are shared.
+  const pending = DRAFTS.map(([, d, opts]) => E.advise(d, opts));
+  const evaluated = DRAFTS.map(([, d]) => E.evaluate(d, 'Garen', 'Top'));
+  for (let i = DRAFTS.length - 1; i >= 0; i--) {
+    const [name, d, opts] = DRAFTS[i];
+    assert.deepEqual(plain(pending[i]), plain(shipped.advise(d, opts)), name);
+    assert.deepEqual(plain(evaluated[i]), plain(shipped.evaluate(d, 'Garen', 'Top')), name);
+  }
+});

@@ -7,6 +7,8 @@ const path = require('node:path');
 const { engineWith, plain, draft } = require('./engine-fixture.js');
 const { WEB, loadShippedData } = require('./page.js');
 
+const shipped = fs.existsSync(path.join(WEB, 'js/data/stats.js'));
+
 const near = (got, want, eps = 0.001, msg) =>
   assert.ok(Math.abs(got - want) <= eps, `${msg ? msg + ': ' : ''}got ${got}, want ${want}`);
 
@@ -32,8 +34,11 @@ test('catalogue: record joins profile and statistics; flags become a set; byKey 
     },
   });
   const a = E.champs.Aatrox;
-  assert.deepEqual(Object.keys(a), ['id', 'cls', 'range', 'dmg', 'r', 'flags', 'spike', 'pros', 'cons',
-    'key', 'name', 'title', 'ban', 'generated', 'flagSet', 'roles', 'vec']);
+  // Every record has the same fields, whatever its profile holds.
+  const fields = ['id', 'cls', 'range', 'dmg', 'r', 'flags', 'spike', 'pros', 'cons', 'kitPros', 'kitCons', 'note',
+    'key', 'name', 'title', 'ban', 'generated', 'flagSet', 'roles', 'vec'];
+  assert.deepEqual(Object.keys(a), fields);
+  assert.deepEqual(Object.keys(E.champs.Bare), fields);
   assert.deepEqual([...a.flagSet], ['knockup', 'knockupUser', 'aa']);
   assert.equal(a.generated, false);
   assert.equal(a.title, 'the Darkin Blade');
@@ -225,6 +230,15 @@ test('catalogue: a champion added after init has no tier and leaves averages alo
   assert.equal(E.champs.One.name, 'One Again');
   // The added champion takes part in later scoring.
   assert.ok(E.recommend(draft(), 'Jungle').some((r) => r.id === 'Newbie'));
+
+  // Averages and tiers are built on first read, yet stand for the catalogue of init even when
+  // nothing read them before a champion was added.
+  const champs = { One: { roles: { Top: [0.9, 0.5, 0.05, 5000] } }, Two: { roles: { Top: [0.9, 0.52, 0.01, 5000] } } };
+  const tables = (x) => plain({ avgVec: x.avgVec, tiers: x.tiers });
+  const untouched = engineWith({ champs }).E;
+  const grown = engineWith({ champs }).E;
+  grown.addChampion('Newbie', { key: 999, name: 'Newbie', roles: { Top: [1, 0.6, 0.2, 90000] }, ban: 0 });
+  assert.deepEqual(tables(grown), tables(untouched));
 });
 
 test('matchup: lane data shrunk toward the kit estimate, measured against the champion\'s own base', () => {
@@ -262,6 +276,30 @@ test('matchup: lane data shrunk toward the kit estimate, measured against the ch
   assert.deepEqual(plain(E.matchup('Lux', 'Yasuo', 'Top')),
     { data: 0.15, games: 0, wr: null, famous: 0, why: '', kit: { e: 0.15, why: ['lockdown vs Yasuo\'s mobility'], features: { lockdown: 1 } }, kitWeight: 1, total: 0.15 });
   assert.equal(E.matchup('Zed', 'Zoe', 'Mid').games, 0);
+});
+
+test('shipped data: every lane pair of the statistics reads back from both sides', { skip: !shipped && 'no shipped statistics yet' }, () => {
+  const page = loadShippedData();
+  page.load('js/engine.js');
+  const E = page.get('Engine');
+  E.init();
+  const lanes = page.get('STATS').matchups;
+  let pairs = 0;
+  for (const role of E.ROLES) {
+    for (const [a, row] of Object.entries(lanes[role])) {
+      for (let j = 0; j < row.length; j += 3) {
+        const [b, wins, games] = row.slice(j, j + 3);
+        const ab = E.matchup(a, b, role);
+        const ba = E.matchup(b, a, role);
+        assert.deepEqual([ab.games, ab.wr, ba.games, ba.wr], [games, wins / games, games, (games - wins) / games], `${role} ${a} ${b}`);
+        pairs++;
+      }
+    }
+  }
+  assert.ok(pairs > 5000, `${pairs} pairs`);
+  // A pair the statistics lack (under 40 games) has no lane record: the kit estimate alone.
+  const none = E.matchup('Ahri', 'Yuumi', 'Mid');
+  assert.deepEqual([none.games, none.wr, none.data], [0, null, none.kit.e]);
 });
 
 test('matchup: pairs are stored under the id that sorts first by character code', () => {
@@ -485,7 +523,6 @@ test('the engine never changes the draft it is given', () => {
   assert.equal(JSON.stringify(d), before);
 });
 
-const shipped = fs.existsSync(path.join(WEB, 'js/data/stats.js'));
 
 test('shipped data: every champion has a finite vector, every role a finite average', { skip: !shipped && 'no shipped statistics yet' }, () => {
   const page = loadShippedData();

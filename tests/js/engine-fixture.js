@@ -24,10 +24,21 @@ function split(id, spec, key) {
   return { st, prof: spec.profile === false ? null : prof };
 }
 
+// Lane data written as { role: { A: { B: [A wins, games] } } }, as the statistics file lists it:
+// { role: { A: [B, A wins, games, ...] } }.
+function laneRows(matchups) {
+  const out = {};
+  for (const [role, table] of Object.entries(matchups)) {
+    out[role] = {};
+    for (const [a, row] of Object.entries(table)) out[role][a] = Object.entries(row).flatMap(([b, pair]) => [b, ...pair]);
+  }
+  return out;
+}
+
 // Builds page data from { champs: {id: spec}, matchups, counters, synergies }, loads the engine and
 // runs init(). Returns { E, page }.
 function engineWith({ champs = {}, matchups = {}, counters = [], synergies = [] } = {}) {
-  const stats = { ddragon: '1.0.1', patches: ['1.0'], rank: 'emerald_plus', champs: {}, matchups };
+  const stats = { ddragon: '1.0.1', patches: ['1.0'], rank: 'emerald_plus', champs: {}, matchups: laneRows(matchups) };
   const db = { champs: {} };
   let key = 1;
   for (const [id, spec] of Object.entries(champs)) {

@@ -159,7 +159,8 @@ const Engine = (() => {
   let order = []; // catalogue order of ids
   let famous = Object.create(null); // counter id -> victim id -> {s, why}
   let synergy = Object.create(null); // id -> partner id -> {s, why}
-  let lanes = {}; // role -> the statistics' lane table (laneRecord)
+  let lanes = {}; // role -> the statistics' lane rows (indexLanes)
+  let laneIndex = null; // role -> index over its lane rows, built on first use (indexLanes)
   const kits = new Map(); // id -> kit traits (kitTraits)
   let kept = freshKept(); // what scoring keeps between calls: only what no draft changes
 
@@ -206,6 +207,8 @@ const Engine = (() => {
 
   // ---------------------------------------------------------------- catalogue (init, addChampion)
 
+  // Start-up runs once per page load, so its loops are plain indexed ones: the code is still cold
+  // (interpreted), and there iterators, destructuring and spreads allocate and cost most of the time.
   function init() {
     const stats = typeof STATS !== 'undefined' ? STATS : {};
     const db = typeof DB !== 'undefined' ? DB : {};
@@ -217,31 +220,86 @@ const Engine = (() => {
     kits.clear();
     kept = freshKept();
     lanes = stats.matchups || {};
+    laneIndex = null;
 
     const profiles = db.champs || {};
-    for (const [id, entry] of Object.entries(stats.champs || {})) {
-      addChampion(id, entry, has(profiles, id) ? profiles[id] : undefined);
+    const entries = stats.champs || {};
+    const ids = Object.keys(entries);
+    for (let i = 0; i < ids.length; i++) {
+      const id = ids[i];
+      putChampion(id, entries[id], has(profiles, id) ? profiles[id] : undefined);
     }
-    for (const [counter, victim, s, why] of fam.counters || []) {
+    const counters = fam.counters || [];
+    for (let i = 0; i < counters.length; i++) {
+      const row = counters[i]; // [counter, victim, s, why]
+      const counter = row[0];
+      const victim = row[1];
       if (!champ(counter) || !champ(victim)) continue;
-      (famous[counter] ||= Object.create(null))[victim] = { s, why };
+      (famous[counter] ||= Object.create(null))[victim] = { s: row[2], why: row[3] };
     }
-    for (const [a, b, s, why] of fam.synergies || []) {
+    const synergies = fam.synergies || [];
+    for (let i = 0; i < synergies.length; i++) {
+      const row = synergies[i]; // [a, b, s, why]
+      const a = row[0];
+      const b = row[1];
       if (!champ(a) || !champ(b)) continue;
-      (synergy[a] ||= Object.create(null))[b] = { s, why };
-      (synergy[b] ||= Object.create(null))[a] = { s, why };
+      (synergy[a] ||= Object.create(null))[b] = { s: row[2], why: row[3] };
+      (synergy[b] ||= Object.create(null))[a] = { s: row[2], why: row[3] };
     }
-    computeAverages();
-    computeTiers();
+    for (const role of ROLES) {
+      onFirstRead(avgVec, role, computeAverages);
+      onFirstRead(tiers, role, computeTiers);
+    }
+  }
+
+  // Role averages and tiers are public tables that start-up leaves unbuilt: a role's entry is built
+  // on its first read (a getter that replaces itself with the value). They stand for the catalogue
+  // init built, so addChampion settles them before it changes the catalogue.
+  function onFirstRead(table, role, build) {
+    Object.defineProperty(table, role, {
+      configurable: true,
+      enumerable: true,
+      get() {
+        const value = build(role);
+        Object.defineProperty(table, role, { value, writable: true, configurable: true, enumerable: true });
+        return value;
+      },
+    });
+  }
+
+  function settleRoleTables() {
+    for (const role of ROLES) {
+      void avgVec[role]; // the read builds it
+      void tiers[role];
+    }
   }
 
   function addChampion(id, st, profile) {
+    settleRoleTables();
+    const c = putChampion(id, st, profile);
+    kept = freshKept(); // a new or changed record may change any pair
+    return c;
+  }
+
+  function putChampion(id, st, profile) {
     st = st || {};
     const generated = !profile;
     const prof = profile || fallbackProfile(st);
+    // The profile's fields, then the catalogue's, every record in one shape whatever its profile
+    // holds (scoring reads records in hot code, which is made for the shapes it meets).
     const c = {
-      ...prof,
       id,
+      cls: prof.cls,
+      range: prof.range,
+      dmg: prof.dmg,
+      r: prof.r,
+      flags: prof.flags,
+      spike: prof.spike,
+      pros: prof.pros,
+      cons: prof.cons,
+      kitPros: prof.kitPros,
+      kitCons: prof.kitCons,
+      note: prof.note, // a profile's remark, rare
       key: st.key,
       name: st.name,
       title: st.title || '',
@@ -249,14 +307,21 @@ const Engine = (() => {
       generated,
       flagSet: flagWords(prof.flags),
       roles: {},
+      vec: null,
     };
-    for (const [role, row] of Object.entries(st.roles || {})) c.roles[role] = roleRecord(row);
-    if (!Object.values(c.roles).some((rs) => rs.viable)) {
+    const rows = st.roles || {};
+    const roles = Object.keys(rows);
+    let viable = false;
+    for (let i = 0; i < roles.length; i++) {
+      const rs = (c.roles[roles[i]] = roleRecord(rows[roles[i]]));
+      if (rs.viable) viable = true;
+    }
+    if (!viable) {
       for (const role of guessRoles(st.tags || [])) c.roles[role] = { share: 0.5, wr: 0.5, pr: 0, games: 0, viable: true };
     }
     c.vec = vec(c);
-    kits.set(id, kitTraits(c));
-    kept = freshKept(); // a new or changed record may change any pair
+    const kit = kitTraits(c);
+    kits.set(id, kit);
     if (!has(champs, id)) order.push(id);
     champs[id] = c;
     if (st.key) byKey[st.key] = id; // key 0 means none
@@ -267,8 +332,8 @@ const Engine = (() => {
     return new Set(String(flags || '').split(/\s+/).filter(Boolean));
   }
 
-  function roleRecord([share, wr, pr, games]) {
-    return { share, wr, pr, games, viable: isViable(share, pr) };
+  function roleRecord(row) { // [share, wr, pr, games]
+    return { share: row[0], wr: row[1], pr: row[2], games: row[3], viable: isViable(row[0], row[2]) };
   }
 
   function isViable(share, pr) {
@@ -379,33 +444,33 @@ const Engine = (() => {
 
   // ---------------------------------------------------------------- role averages, meta points, tiers
 
-  function computeAverages() {
-    for (const role of ROLES) {
-      let total = 0;
-      const r = {};
-      for (const k of RKEYS) r[k] = 0;
-      const dmg = [0, 0, 0];
-      const flagP = {};
-      for (const id of order) {
-        const c = champs[id];
-        const rs = c.roles[role];
-        if (!rs || !rs.viable) continue;
-        const w = Math.max(0.001, rs.pr);
-        total += w;
-        for (const k of RKEYS) r[k] += w * c.r[k];
-        for (let i = 0; i < 3; i++) dmg[i] += w * c.dmg[i];
-        const words = new Set(c.flagSet);
-        if (c.cls === 'Marksman') words.add('marksman');
-        if (c.range === 'ranged') words.add('ranged');
-        for (const f of words) flagP[f] = (flagP[f] || 0) + w;
-      }
-      // A role nobody plays has no typical champion: its average is all zeros rather than 0/0.
-      if (total === 0) { avgVec[role] = zeroVec(); continue; }
-      for (const k of RKEYS) r[k] /= total;
-      for (let i = 0; i < 3; i++) dmg[i] /= total;
-      for (const f of Object.keys(flagP)) flagP[f] /= total;
-      avgVec[role] = averageVec({ r, dmg, flagP });
+  // avgVec[role]: the vector of the role's average profile.
+  function computeAverages(role) {
+    let total = 0;
+    const sums = new Float64Array(RKEYS.length); // weighted ratings, in RKEYS order
+    const dmg = [0, 0, 0];
+    const flagP = {};
+    let w = 0;
+    const count = (f) => { flagP[f] = (flagP[f] || 0) + w; };
+    for (let i = 0; i < order.length; i++) {
+      const c = champs[order[i]];
+      const rs = c.roles[role];
+      if (!rs || !rs.viable) continue;
+      w = Math.max(0.001, rs.pr);
+      total += w;
+      for (let k = 0; k < RKEYS.length; k++) sums[k] += w * c.r[RKEYS[k]];
+      for (let j = 0; j < 3; j++) dmg[j] += w * c.dmg[j];
+      c.flagSet.forEach(count);
+      if (c.cls === 'Marksman' && !c.flagSet.has('marksman')) count('marksman');
+      if (c.range === 'ranged' && !c.flagSet.has('ranged')) count('ranged');
     }
+    // A role nobody plays has no typical champion: its average is all zeros rather than 0/0.
+    if (total === 0) return zeroVec();
+    const r = {};
+    for (let k = 0; k < RKEYS.length; k++) r[RKEYS[k]] = sums[k] / total;
+    for (let j = 0; j < 3; j++) dmg[j] /= total;
+    for (const f of Object.keys(flagP)) flagP[f] /= total;
+    return averageVec({ r, dmg, flagP });
   }
 
   // Win-rate points above 50 %, shrunk for small samples and niche picks.
@@ -416,19 +481,22 @@ const Engine = (() => {
     return clamp((rs.wr - 0.5) * 100 * conf, -4, 4);
   }
 
-  function computeTiers() {
-    for (const role of ROLES) {
-      const ranked = order.map((id) => champs[id])
-        .filter((c) => c.roles[role] && c.roles[role].viable)
-        .map((c) => ({ id: c.id, value: metaPoints(c, role) + 0.35 * Math.log(1 + 100 * c.roles[role].pr) }))
-        .sort((a, b) => b.value - a.value);
-      const t = (tiers[role] = {});
-      ranked.forEach(({ id }, i) => { t[id] = tierLetter(i / ranked.length); });
+  // tiers[role]: the role's tier letters by champion id.
+  function computeTiers(role) {
+    const ranked = [];
+    for (let i = 0; i < order.length; i++) {
+      const c = champs[order[i]];
+      const rs = c.roles[role];
+      if (rs && rs.viable) ranked.push({ id: c.id, value: metaPoints(c, role) + 0.35 * Math.log(1 + 100 * rs.pr) });
     }
+    ranked.sort((a, b) => b.value - a.value);
+    const t = {};
+    for (let i = 0; i < ranked.length; i++) t[ranked[i].id] = tierLetter(i / ranked.length);
+    return t;
   }
 
   function tierLetter(q) {
-    for (const [cut, letter] of TIER_CUTS) if (q < cut) return letter;
+    for (let i = 0; i < TIER_CUTS.length; i++) if (q < TIER_CUTS[i][0]) return TIER_CUTS[i][1];
     return 'D';
   }
 
@@ -437,6 +505,17 @@ const Engine = (() => {
   function viableRoles(c) {
     return ROLES.filter((role) => c.roles[role] && c.roles[role].viable)
       .sort((a, b) => c.roles[b].share - c.roles[a].share);
+  }
+
+  // viableRoles(c)[0], without the list: the viable role of the largest share, the first on ties.
+  function mainRole(c) {
+    let main;
+    for (let i = 0; i < ROLES.length; i++) {
+      const role = ROLES[i];
+      const rs = c.roles[role];
+      if (rs && rs.viable && (main === undefined || rs.share > c.roles[main].share)) main = role;
+    }
+    return main;
   }
 
   // The lane a role plays in: marksman and support share the bot lane.
@@ -448,8 +527,9 @@ const Engine = (() => {
   function kitTraits(c) {
     const flag = (f) => c.flagSet.has(f);
     const anti = (kind) => (flag(kind + '2') ? 1 : flag(kind) ? 0.6 : 0);
-    const main = viableRoles(c)[0];
+    const main = mainRole(c);
     return {
+      id: c.id,
       name: c.name,
       lane: main ? LANE_OF[main] : null,
       range: c.range,
@@ -458,8 +538,8 @@ const Engine = (() => {
       lock: flag('lockdown') || flag('antiDash') || flag('antiDash2'),
       antiAD: anti('antiAD'),
       antiAP: anti('antiAP'),
-      phys: c.dmg[0],
-      mag: c.dmg[1],
+      physHeavy: c.dmg[0] > 0.7, // mostly physical damage
+      magHeavy: c.dmg[1] > 0.7,
       mo: c.r.mo,
       tk: c.r.tk,
       at: c.r.at,
@@ -473,17 +553,28 @@ const Engine = (() => {
   // A term's points are its feature times its size in KIT_TERMS; mirrored pairs share one size, so
   // kitPrior(A, B).e is -kitPrior(B, A).e.
   function kitFeatures(A, B, f) {
-    f[0] = A.sturdyCC && B.assassin ? 1 : 0;
-    f[1] = B.sturdyCC && A.assassin ? -1 : 0;
-    f[2] = A.lock && B.mo >= 4 ? 1 : 0;
-    f[3] = B.lock && A.mo >= 4 ? -1 : 0;
+    // The traits that are not fractions are read and compared on every call: a read or comparison
+    // that only some pairs reach leaves the optimized code without its type, and the first pair to
+    // reach it throws that code away. (Reading a fraction allocates in code not yet optimized.)
+    const aAssassin = A.assassin;
+    const bAssassin = B.assassin;
+    const aMobile = A.mo >= 4;
+    const bMobile = B.mo >= 4;
+    const aTanky = A.tk >= 4;
+    const bTanky = B.tk >= 4;
+    const aShreds = A.at >= 4;
+    const bShreds = B.at >= 4;
+    f[0] = A.sturdyCC && bAssassin ? 1 : 0;
+    f[1] = B.sturdyCC && aAssassin ? -1 : 0;
+    f[2] = A.lock && bMobile ? 1 : 0;
+    f[3] = B.lock && aMobile ? -1 : 0;
     f[4] = A.range === B.range ? 0 : A.range === 'ranged' ? 1 : -1;
-    f[5] = A.at >= 4 && B.tk >= 4 ? 1 : 0;
-    f[6] = B.at >= 4 && A.tk >= 4 ? -1 : 0;
-    f[7] = B.phys > 0.7 ? A.antiAD : 0;
-    f[8] = A.phys > 0.7 ? -B.antiAD : 0;
-    f[9] = B.mag > 0.7 ? A.antiAP : 0;
-    f[10] = A.mag > 0.7 ? -B.antiAP : 0;
+    f[5] = aShreds && bTanky ? 1 : 0;
+    f[6] = bShreds && aTanky ? -1 : 0;
+    f[7] = B.physHeavy ? A.antiAD : 0;
+    f[8] = A.physHeavy ? -B.antiAD : 0;
+    f[9] = B.magHeavy ? A.antiAP : 0;
+    f[10] = A.magHeavy ? -B.antiAP : 0;
     f[11] = A.ea - B.ea;
     return f;
   }
@@ -526,54 +617,104 @@ const Engine = (() => {
   }
 
   // The kit edge alone, from two champions' traits; f receives the features. Terms that do not
-  // apply add a zero, which leaves the sum as it is.
+  // apply, or have size 0, would add a zero, which leaves the sum as it is: they are skipped (the
+  // blind-pick tables take tens of thousands of kit edges, and start-up code boxes every sum).
+  const KIT_SIZED = KIT_SIZES.flatMap((size, i) => (size !== 0 ? [i] : []));
   function kitEdge(a, b, f) {
     kitFeatures(a, b, f);
     let e = 0;
-    for (let i = 0; i < f.length; i++) e += KIT_SIZES[i] * f[i];
+    for (let j = 0; j < KIT_SIZED.length; j++) {
+      const i = KIT_SIZED[j];
+      if (f[i] !== 0) e += KIT_SIZES[i] * f[i];
+    }
     return clamp(e, -KIT_CAP, KIT_CAP);
   }
 
-  // Lane tables as read by matchup: a pair is stored once under the lesser id (by character code),
-  // as [wins of the lesser id, games]. They are read where they are, without an index, so start-up
-  // does not walk every pair.
-  const laneRec = (wins, games) => ({ wins, games, odds: logit((wins + SMOOTH_WINS) / (games + SMOOTH_GAMES)) });
+  // Lane data: the statistics list a pair once, in the row of the lesser id (by character code), as
+  // [other id, wins of the lesser id, games] in a flat list per champion. The rows are indexed on
+  // first use, every role at once (so the lookups that follow never build): per role, the place of
+  // every champion in its rows and, per ordered pair of places as the rows list it, the pair's
+  // number (from 1; 0: none) into `wins` and `games`.
+  function indexLanes() {
+    laneIndex = Object.create(null);
+    for (const role of Object.keys(lanes)) {
+      const rows = lanes[role] || {};
+      const owners = Object.keys(rows);
+      const place = new Map();
+      let count = 0;
+      for (let r = 0; r < owners.length; r++) {
+        if (!place.has(owners[r])) place.set(owners[r], place.size);
+        const row = rows[owners[r]];
+        for (let j = 0; j < row.length; j += 3) if (!place.has(row[j])) place.set(row[j], place.size);
+        count += row.length / 3;
+      }
+      const n = place.size;
+      const pairs = new Int32Array(n * n);
+      const wins = new Int32Array(count + 1);
+      const games = new Int32Array(count + 1);
+      let k = 0;
+      for (let r = 0; r < owners.length; r++) {
+        const at = place.get(owners[r]) * n;
+        const row = rows[owners[r]];
+        for (let j = 0; j < row.length; j += 3) {
+          pairs[at + place.get(row[j])] = ++k;
+          wins[k] = row[j + 1];
+          games[k] = row[j + 2];
+        }
+      }
+      laneIndex[role] = { place, n, pairs, wins, games };
+    }
+    return laneIndex;
+  }
+
+  // The number of a's pair with b in a role's lane index: positive when the row is a's (a the lesser
+  // id), negative when it is b's, 0 when the statistics list no such pair.
+  function lanePair(t, a, b) {
+    if (a === b) return 0;
+    const lesser = a < b;
+    const i = t.place.get(lesser ? a : b);
+    const j = t.place.get(lesser ? b : a);
+    if (i === undefined || j === undefined) return 0;
+    const k = t.pairs[i * t.n + j];
+    return lesser || k === 0 ? k : -k;
+  }
+
+  // Smoothed log-odds of a record's wins.
+  const laneOdds = (wins, games) => logit((wins + SMOOTH_WINS) / (games + SMOOTH_GAMES));
 
   // The lane record of a against b in a role: {wins, games, odds (smoothed log-odds of a's wins)}, or null.
   function laneRecord(a, b, role) {
-    const table = has(lanes, role) ? lanes[role] : null;
-    if (!table || a === b) return null;
-    const lesser = a < b;
-    const row = has(table, lesser ? a : b) ? table[lesser ? a : b] : null;
-    const pair = has(row, lesser ? b : a) ? row[lesser ? b : a] : null;
-    if (!pair) return null;
-    const [wins, games] = pair;
-    return lesser ? laneRec(wins, games) : laneRec(games - wins, games);
+    const t = (laneIndex || indexLanes())[role];
+    const k = t ? lanePair(t, a, b) : 0;
+    if (k === 0) return null;
+    const games = t.games[Math.abs(k)];
+    const wins = k > 0 ? t.wins[k] : games - t.wins[-k];
+    return { wins, games, odds: laneOdds(wins, games) };
   }
 
   // a's own shrunk win rate in the role as log-odds: the lane record is measured against it.
   const baseLogit = (A, role) => logit(0.5 + metaPoints(A, role) / 100);
 
-  // Lane data shrunk toward the kit estimate.
-  function laneData(rec, kitE, base) {
-    const g = rec.games;
-    return (g * DATA_SCALE * (rec.odds - base) + MATCHUP_PRIOR_GAMES * kitE) / (g + MATCHUP_PRIOR_GAMES);
-  }
+  // Lane data (g games at log-odds `odds`) shrunk toward the kit estimate.
+  const laneData = (g, odds, kitE, base) =>
+    (g * DATA_SCALE * (odds - base) + MATCHUP_PRIOR_GAMES * kitE) / (g + MATCHUP_PRIOR_GAMES);
 
   const NO_EDGE = Object.freeze({ s: 0, why: '' });
 
   // The prior's share of a lane estimate: the kit estimate and a famous counter weigh as much as
   // MATCHUP_PRIOR_GAMES games of lane data.
-  const priorWeight = (rec) => (rec ? MATCHUP_PRIOR_GAMES / (rec.games + MATCHUP_PRIOR_GAMES) : 1);
+  const priorShare = (games) => MATCHUP_PRIOR_GAMES / (games + MATCHUP_PRIOR_GAMES);
+  const priorWeight = (rec) => (rec ? priorShare(rec.games) : 1);
 
   // A famous counter enters a lane matchup only when both champions' main roles play in one lane;
   // across lanes it is a counter across the map (counterParts), not a lane result.
   const sameMainLane = (a, b) => a.lane !== null && a.lane === b.lane;
 
   // A pair's lane estimate (lane data shrunk toward the kit edge e, or e alone without a record) and
-  // its total with a famous edge s; matchupOf and matchupTotal both compute through these two.
-  const laneEstimate = (rec, e, base) => (rec ? laneData(rec, e, base) : e);
-  const totalOf = (data, rec, s) => data + priorWeight(rec) * FAMOUS_PTS * s;
+  // its total with a famous edge s, where w is the prior's share (priorWeight); matchupOf and
+  // matchupTotal both compute through these two.
+  const laneEstimate = (rec, e, base) => (rec ? laneData(rec.games, rec.odds, e, base) : e);
+  const totalOf = (data, w, s) => data + w * FAMOUS_PTS * s;
 
   function matchupOf(A, B, role, base) {
     const kit = kitPrior(A, B);
@@ -588,19 +729,24 @@ const Engine = (() => {
       why: f.why,
       kit,
       kitWeight: priorWeight(rec),
-      total: totalOf(data, rec, f.s),
+      total: totalOf(data, priorWeight(rec), f.s),
     };
   }
 
-  // matchupOf(A, B, role, base).total without the texts and records around it (the blind-pick
-  // tables need tens of thousands of totals).
+  // matchupOf(A, B, role, base).total without the texts and records around it, reading the lane
+  // index in place (the blind-pick tables need tens of thousands of totals).
   const kitScratch = [];
   function matchupTotal(A, B, role, base) {
     const a = kits.get(A.id);
     const b = kits.get(B.id);
-    const rec = laneRecord(A.id, B.id, role);
-    const s = sameMainLane(a, b) ? famousEdge(A.id, B.id).s : 0;
-    return totalOf(laneEstimate(rec, kitEdge(a, b, kitScratch), base), rec, s);
+    const e = kitEdge(a, b, kitScratch);
+    const s = sameMainLane(a, b) ? famousEdge(a.id, b.id).s : 0;
+    const t = (laneIndex || indexLanes())[role];
+    const k = t ? lanePair(t, a.id, b.id) : 0;
+    if (k === 0) return totalOf(e, 1, s);
+    const games = t.games[Math.abs(k)];
+    const wins = k > 0 ? t.wins[k] : games - t.wins[-k];
+    return totalOf(laneData(games, laneOdds(wins, games), e, base), priorShare(games), s);
   }
 
   function matchup(a, b, role) {
@@ -656,7 +802,7 @@ const Engine = (() => {
       oppCount: oppTeam.length,
       scopes: new Map(), // role -> what every candidate of the role shares (laneScope)
       enemy: null, // the enemy summary (threatParts)
-      openRules: null, // per threat rule, whether the enemy summary lets it apply (threatParts)
+      openRules: null, // the threat rules the enemy summary lets apply (threatParts)
       typical: null, // enemy summaries with some enemies counted as typical, by mask (summaryWithTypical)
       famous: null, // per enemy, every candidate's famous edge against it (famousAgainst)
       famousAny: null, // the candidates with any of those edges
@@ -1262,6 +1408,7 @@ const Engine = (() => {
 
   // Work arrays of threatParts, one value per rule (it runs to the end before it runs again).
   const THREAT_SCRATCH = {
+    ctx: null, // the context whose candidates the arrays serve
     hit: new Uint8Array(THREAT_RULES.length),
     raw: new Float64Array(THREAT_RULES.length),
     values: new Float64Array(THREAT_RULES.length),
@@ -1273,11 +1420,18 @@ const Engine = (() => {
   function threatParts(ctx, c, add, lane, role, words) {
     if (ctx.oppCount === 0) return;
     const t = (ctx.enemy ||= enemySummary(ctx, null));
-    // The rules the enemy summary lets apply, found once per context.
-    const open = (ctx.openRules ||= THREAT_RULES.map((rule) => rule.when(t)));
+    // The rules the enemy summary lets apply (in order), found once per context; the others stay at
+    // zero in the work arrays while the context's candidates are scored.
+    const open = (ctx.openRules ||= THREAT_RULES.flatMap((rule, i) => (rule.when(t) ? [i] : [])));
     const { hit, raw, values } = THREAT_SCRATCH;
-    for (let i = 0; i < THREAT_RULES.length; i++) {
-      const v = open[i] ? THREAT_RULES[i].value(t, c) : undefined;
+    if (THREAT_SCRATCH.ctx !== ctx) {
+      hit.fill(0);
+      values.fill(0);
+      THREAT_SCRATCH.ctx = ctx;
+    }
+    for (let k = 0; k < open.length; k++) {
+      const i = open[k];
+      const v = THREAT_RULES[i].value(t, c);
       hit[i] = v === undefined ? 0 : 1;
       raw[i] = values[i] = v === undefined ? 0 : v;
     }
@@ -1287,14 +1441,16 @@ const Engine = (() => {
     keepLargest(values, ENGAGE_ANSWER_RULES);
     let pos = 0;
     let neg = 0;
-    for (let i = 0; i < values.length; i++) {
+    for (let k = 0; k < open.length; k++) {
+      const i = open[k];
       values[i] = clamp(values[i], -THREAT_PART_MAX, THREAT_PART_MAX);
       if (values[i] > 0) pos += values[i]; else neg += values[i];
     }
     // The group limit scales down the side that overshoots.
     const keepPos = pos + neg > THREATS_MAX ? (THREATS_MAX - neg) / pos : 1;
     const keepNeg = pos + neg < -THREATS_MAX ? (-THREATS_MAX - pos) / neg : 1;
-    for (let i = 0; i < THREAT_RULES.length; i++) {
+    for (let j = 0; j < open.length; j++) {
+      const i = open[j];
       if (!hit[i]) continue;
       const k = values[i] > 0 ? keepPos : keepNeg;
       if (!words) {
