@@ -42,9 +42,13 @@ E.init();
 const initMs = performance.now() - t0;
 const initCpu = cpuMs(c1);
 if (START) {
+  // The first paint reads one role's list (the page asks for what it shows); then the rest.
   const c2 = process.cpuUsage();
-  readAll(E.advise({ side: 'blue', blue: [], red: [], bans: [] }, { limit: 20 }));
-  console.log(JSON.stringify({ scripts: scripts.cpu, init: initCpu, first: cpuMs(c2) }));
+  const advice = E.advise({ side: 'blue', blue: [], red: [], bans: [] }, { limit: 20 });
+  void advice.picks.Mid;
+  const shown = cpuMs(c2);
+  readAll(advice);
+  console.log(JSON.stringify({ scripts: scripts.cpu, init: initCpu, shown, first: cpuMs(c2) }));
   process.exit(0);
 }
 
@@ -122,5 +126,6 @@ console.log(`\npage start, CPU ms in ${STARTS} fresh processes: median (range)`)
 console.log(`  page scripts (data + engine)  ${ms(med('scripts'))} (${range('scripts')})`);
 console.log(`  init                          ${ms(med('init'))} (${range('init')})`);
 console.log(`  page scripts + init           ${ms(runs.map((r) => r.scripts + r.init).sort((a, b) => a - b)[STARTS >> 1])}`);
-console.log(`  first advise, empty draft     ${ms(med('first'))} (${range('first')})`);
+console.log(`  first advise, one role read    ${ms(med('shown'))} (${range('shown')})`);
+console.log(`  first advise, every list read ${ms(med('first'))} (${range('first')})`);
 console.log(`load average at the end ${os.loadavg().map((x) => x.toFixed(1)).join(' ')}`);
