@@ -307,20 +307,30 @@ function formatTable(r) {
 
 const figure = (r, name) => r.rows.find((x) => x.name === name).logLoss;
 
-function main(argv) {
+// The command line of the evaluation tools: input overrides (`--web DIR`, `--csv=FILE`, ...), -h and
+// the tool's own switches. Returns {over, on} (on: the switches given), or the exit code once it has
+// printed the help (0) or a bad argument (2).
+function readArgs(argv, tool, help, switches) {
   const over = {};
-  let json = false;
-  let check = false;
+  const on = new Set();
   for (let i = 0; i < argv.length; i++) {
     const arg = argv[i];
-    if (arg === '-h' || arg === '--help') { console.log(HELP); return 0; }
-    if (arg === '--json') { json = true; continue; }
-    if (arg === '--check') { check = true; continue; }
+    if (arg === '-h' || arg === '--help') { console.log(help); return 0; }
+    if (switches.includes(arg)) { on.add(arg); continue; }
     const m = /^--(web|csv|ddragon|lolalytics)(?:=(.*))?$/.exec(arg);
     const value = m && (m[2] !== undefined ? m[2] : argv[++i]);
-    if (!m || !value) { console.error(`eval: bad argument ${JSON.stringify(arg)} (see --help)`); return 2; }
+    if (!m || !value) { console.error(`${tool}: bad argument ${JSON.stringify(arg)} (see --help)`); return 2; }
     over[m[1]] = value;
   }
+  return { over, on };
+}
+
+function main(argv) {
+  const args = readArgs(argv, 'eval', HELP, ['--json', '--check']);
+  if (typeof args === 'number') return args;
+  const { over, on } = args;
+  const json = on.has('--json');
+  const check = on.has('--check');
   let r;
   try {
     r = evaluate(over);
@@ -339,4 +349,4 @@ function main(argv) {
 
 if (require.main === module) process.exitCode = main(process.argv.slice(2));
 
-module.exports = { evaluate, heldOut, loadEngine, logLoss, chance, figure, formatTable, solve };
+module.exports = { evaluate, heldOut, loadEngine, logLoss, chance, figure, formatTable, solve, readArgs };

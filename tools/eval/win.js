@@ -4,7 +4,7 @@
 // (all other picks unknown, so counted as average). Prints the log-loss of the estimate and of its
 // parts, the multiplier of each part that fits the held-out games best, and a calibration table.
 'use strict';
-const { heldOut, loadEngine, logLoss, solve } = require('./eval.js');
+const { heldOut, loadEngine, logLoss, readArgs, solve } = require('./eval.js');
 const stats = require('../build_stats/build_stats.js');
 
 const HELP = `usage: node tools/eval/win.js [--json] [--web DIR] [--csv F] [--ddragon F] [--lolalytics F]
@@ -177,17 +177,10 @@ function formatTable(r) {
 }
 
 function main(argv) {
-  const over = {};
-  let json = false;
-  for (let i = 0; i < argv.length; i++) {
-    const arg = argv[i];
-    if (arg === '-h' || arg === '--help') { console.log(HELP); return 0; }
-    if (arg === '--json') { json = true; continue; }
-    const m = /^--(web|csv|ddragon|lolalytics)(?:=(.*))?$/.exec(arg);
-    const value = m && (m[2] !== undefined ? m[2] : argv[++i]);
-    if (!m || !value) { console.error(`win: bad argument ${JSON.stringify(arg)} (see --help)`); return 2; }
-    over[m[1]] = value;
-  }
+  const args = readArgs(argv, 'win', HELP, ['--json']);
+  if (typeof args === 'number') return args;
+  const { over, on } = args;
+  const json = on.has('--json');
   let r;
   try {
     r = measure(over);
