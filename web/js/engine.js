@@ -899,10 +899,8 @@ const Engine = (() => {
   // are found again when first read (a ranking scores every candidate, a page shows a few).
   function scoreCandidate(ctx, id, role, opts) {
     opts = opts || {};
-    const c = champs[id];
-    const offMeta = !(c.roles[role] && c.roles[role].viable);
-    const laneEdge = tallyCandidate(ctx, c, role, opts);
-    return new Scored(ctx, opts, id, role, tally[TOTAL], tally[TEAM], offMeta, laneEdge, laneScope(ctx, role).laneKnown);
+    const laneEdge = tallyCandidate(ctx, champs[id], role, opts);
+    return new Scored(ctx, opts, id, role, tally[TOTAL], tally[TEAM], tallyOffMeta, laneEdge, laneScope(ctx, role).laneKnown);
   }
 
   // Sums a candidate's parts into the tally; returns its lane edge.
