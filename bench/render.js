@@ -1,6 +1,7 @@
 // Cost of one full page redraw (`render`) in headless Chromium, served by the real executable
 // (or QORV_URL). Each figure is the median of repeated redraws of a mid-draft; "with layout"
-// adds the style and layout work the browser does before it can paint the new page.
+// adds the style and layout work the browser does before it can paint the new page; the cards a
+// redraw leaves for after the paint are timed in their own column.
 // Run: node bench/render.js
 'use strict';
 const { setup, openManual } = require('../tests/browser/harness');
@@ -15,9 +16,12 @@ const RUNS = 41;
     await openManual(page, env.base, MID_DRAFT);
     const rows = await page.evaluate(runs => {
       const median = xs => xs.sort((a, b) => a - b)[xs.length >> 1];
+      // A redraw writes a long list's first screen; the rest follows after the paint
+      // (`writeLater`), timed here as its own column, with its layout, before the next redraw.
       const measure = (prepare, work) => {
         const js = [];
         const all = [];
+        const rest = [];
         for (let i = 0; i < runs; i++) {
           prepare(i);
           const t0 = performance.now();
@@ -25,10 +29,14 @@ const RUNS = 41;
           const t1 = performance.now();
           void document.body.offsetHeight; // style and layout of the new markup
           const t2 = performance.now();
+          writeLater();
+          void document.body.offsetHeight;
+          const t3 = performance.now();
           js.push(t1 - t0);
           all.push(t2 - t0);
+          rest.push(t3 - t2);
         }
-        return [median(js).toFixed(1), median(all).toFixed(1)];
+        return [median(js).toFixed(1), median(all).toFixed(1), median(rest).toFixed(1)];
       };
       // Every redraw sees a changed draft, so no view can be skipped: toggle one pick. Red's own
       // top pick also moves the advised role (top, jungle), so every advice card is new.
@@ -49,8 +57,8 @@ const RUNS = 41;
       return out;
     }, RUNS);
     console.log(`median of ${RUNS} redraws, mid-draft (red to pick, 1 v 1 picks, 10 bans)`);
-    console.log('| view | script | with layout |\n|---|---|---|');
-    for (const [name, js, all] of rows) console.log(`| ${name} | ${js} ms | ${all} ms |`);
+    console.log('| view | script | with layout | rest of the list after the paint |\n|---|---|---|---|');
+    for (const [name, js, all, rest] of rows) console.log(`| ${name} | ${js} ms | ${all} ms | ${rest} ms |`);
   } finally {
     await env.close();
   }

@@ -2,7 +2,7 @@
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { usePage, openManual, shot } = require('./harness');
+const { usePage, openManual, listsWritten, shot } = require('./harness');
 
 let env;
 let page;
@@ -44,7 +44,7 @@ test('the picks tab ranks cards by score, explains them and keeps "why?" open ac
 // card against the engine asked afresh: rank, name, score, "Pick" button for the advised role.
 test('kept card nodes show the new draft: ranks, scores and Pick buttons', async () => {
   await openManual(page, env.base, MID_DRAFT.replace('#ranked.12.', '#free.0.'));
-  const check = () => page.evaluate(() => {
+  const check = async () => (await listsWritten(page), page.evaluate(() => {
     const m = model();
     const want = Engine.recommendWithOffMeta(m.draft, m.role).main.slice(0, 25);
     const cards = [...document.querySelectorAll('#advice > .rec')];
@@ -55,7 +55,7 @@ test('kept card nodes show the new draft: ranks, scores and Pick buttons', async
     const kept = cards.filter(c => c.kept).length;
     cards.forEach(c => { c.kept = true; });
     return { shown, expect, kept };
-  });
+  }));
   await page.click('[data-advise="red"]');
   await page.click('[data-free-side="red"]');
   let r = await check();
@@ -75,6 +75,33 @@ test('kept card nodes show the new draft: ranks, scores and Pick buttons', async
   await page.click('[data-tab="picks"]');
   r = await check();
   assert.deepEqual(r.shown, r.expect, 'no Pick buttons on a ban step');
+});
+
+// A redraw writes the first screen of cards; the rest of the 25 follow after the paint. Until then
+// a later card that stays keeps its node as it was and a new one waits: no card shows twice.
+test('a redraw writes the first screen of cards at once and the rest after the paint', async () => {
+  await openManual(page, env.base, MID_DRAFT);
+  const gap = await page.evaluate(() => {
+    const ids = () => [...document.querySelectorAll('#advice > .rec .nm')].map(b => b.dataset.info);
+    const before = ids();
+    S.picks.red[0] = 'Ornn'; // red's top filled: the advised role and every card change
+    render();
+    return { before, during: ids(), pending: later.size };
+  });
+  assert.equal(gap.before.length, 25);
+  assert.equal(gap.pending, 1);
+  assert.equal(gap.during.length < 25 && gap.during.length >= 8, true, `${gap.during.length} cards in the gap`);
+  assert.equal(new Set(gap.during).size, gap.during.length);
+  await listsWritten(page);
+  const after = await page.evaluate(() => {
+    const m = model();
+    return {
+      shown: [...document.querySelectorAll('#advice > .rec .nm')].map(b => b.dataset.info),
+      want: m.advice.picks[m.role].main.slice(0, 25).map(r => r.id),
+    };
+  });
+  assert.deepEqual(after.shown, after.want);
+  assert.deepEqual(after.shown.slice(0, 8), gap.during.slice(0, 8), 'the first screen was right at once');
 });
 
 test('the off-meta ideas follow the fifth card, or the last one when there are fewer', async () => {
@@ -177,6 +204,7 @@ test('the bans tab lists twenty threats with Ban buttons on a ban step only', as
 
   await openManual(page, env.base, MID_DRAFT);
   await page.click('[data-tab="bans"]');
+  await listsWritten(page);
   assert.equal((await page.$$('#advice > .rec')).length, 20);
   assert.equal(await page.$('#advice [data-act]'), null, 'no Ban button on a pick step');
 });

@@ -88,6 +88,12 @@ async function openManual(page, base, hash = '') {
   await status;
   await page.waitForFunction(() => S.mode === 'live', null, { timeout: 1500 }).catch(() => null);
   if (await page.evaluate(() => S.mode) === 'live') await page.click('[data-mode="manual"]');
+  await listsWritten(page);
+}
+
+// A redraw writes a long list's first screen and the rest after the paint: waits for the rest.
+async function listsWritten(page) {
+  await page.waitForFunction(() => later.size === 0, null, { timeout: 2000 });
 }
 
 async function shot(page, name) {
@@ -109,4 +115,4 @@ function usePage(got, options) {
   });
 }
 
-module.exports = { setup, usePage, openManual, shot, CDN, ROOT };
+module.exports = { setup, usePage, openManual, listsWritten, shot, CDN, ROOT };

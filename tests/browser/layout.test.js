@@ -2,7 +2,7 @@
 'use strict';
 const { test } = require('node:test');
 const assert = require('node:assert/strict');
-const { usePage, openManual, shot } = require('./harness');
+const { usePage, openManual, listsWritten, shot } = require('./harness');
 
 let env;
 let page;
@@ -74,6 +74,7 @@ test('down to 800×600 and below nothing is cut: order switch, lane win rates, n
 test('numbers in words and colour: lane win rates, "vs avg", threat details, the ban scale', async () => {
   await openManual(page, env.base, LATE_DRAFT);
   await page.click('[data-tab="bans"]');
+  await listsWritten(page);
   const cards = (await page.$$('#advice > .rec')).length;
   assert.equal(cards, 20);
   assert.equal(await page.$$eval('#advice > .rec .meter.threat', els => els.length), 20, 'a threat bar per card');

@@ -7,6 +7,9 @@ const SCALE_NOTE = '<p class="scale-note">Score <b>50</b> = an average pick in t
   'Parts are win-rate points: <b>+1.0</b> ≈ one more win in 100 games.</p>';
 // Where a ban card's threat bar is full.
 const THREAT_FULL = 10;
+// Items of a card list written in the redraw itself: the notes, the off-meta block and at least
+// nine cards, more than the tallest window shows. The rest (up to 25 cards) follows after the paint.
+const FIRST_SCREEN = 11;
 
 function threatHtml(value) {
   const width = Math.max(2, Math.min(100, value / THREAT_FULL * 100));
@@ -67,7 +70,7 @@ function renderAdvisor(m) {
         `${ideas.map((r, i) => recItem(m, r, i, button(r), false, true)[1]).join('')}</div>`;
       cards.splice(Math.min(5, cards.length), 0, ['ideas', block]);
     }
-    return setChildren(advice, [['note', SCALE_NOTE], ...cards]);
+    return setChildren(advice, [['note', SCALE_NOTE], ...cards], FIRST_SCREEN);
   }
 
   $('#preview').hidden = true;
@@ -77,7 +80,7 @@ function renderAdvisor(m) {
       ['bans-hint', '<p class="empty-hint" style="text-align:left;padding:4px 0 10px">Threats if the enemy gets them, scored from <b>their</b> side against your current picks.</p>'],
       ['bans-note', `<p class="scale-note">Threat = the win-rate points they would gain over an average pick, plus how often they are picked and banned. The bar runs from 0 to ${THREAT_FULL}.</p>`],
       ...m.advice.bans.map((r, i) => recItem(m, r, i, button(r), true, false)),
-    ]);
+    ], FIRST_SCREEN);
   } else {
     hint('teams', teamsHtml(m));
   }

@@ -25,16 +25,30 @@ function setHtml(el, html) {
 // node when only parts or the element's class changed: those parts are replaced and the class set.
 // Each markup text is one element; with parts, the element's attributes other than the class are
 // the same for each key.
-function setChildren(box, items) {
+// With `now`, only the first `now` items are written at once: a later item keeps its node as it
+// was, or waits without one, until `writeLater` (after the next paint) writes the whole list. A
+// long list's cards below the fold then cost the redraw nothing.
+function setChildren(box, items, now = Infinity) {
+  later.delete(box);
   items = items.filter(item => item[1]);
   const prev = written.get(box);
   const shown = new Map();
   const nodes = [];
   const fresh = []; // [index, item] of the items that need new nodes, parsed together
+  let behind = false; // a later item shows old markup or nothing yet
   items.forEach((item, i) => {
     const [key, html, parts, cls] = item;
     const old = prev instanceof Map ? prev.get(key) : null;
-    if (old && old.node.parentNode === box && !shown.has(key)) {
+    const kept = old && old.node.parentNode === box && !shown.has(key);
+    if (i >= now) {
+      if (kept) {
+        nodes[i] = old.node;
+        shown.set(key, old);
+      }
+      if (!kept || old.html !== html) behind = true;
+      return;
+    }
+    if (kept) {
       if (old.html === html) nodes[i] = old.node;
       else if (parts && old.parts) {
         setChildren(old.node, parts);
@@ -64,10 +78,21 @@ function setChildren(box, items) {
   for (const child of [...box.childNodes]) if (!keep.has(child)) child.remove();
   let at = box.firstChild;
   for (const node of nodes) {
+    if (!node) continue; // a later item without a node yet
     if (node === at) at = at.nextSibling;
     else box.insertBefore(node, at);
   }
   written.set(box, shown);
+  if (behind) later.set(box, items);
+}
+
+// The lists whose later items still wait (element -> items), and the writer of them.
+const later = new Map();
+function writeLater() {
+  for (const [box, items] of later) {
+    if (box.isConnected) setChildren(box, items);
+    else later.delete(box);
+  }
 }
 
 // Base address of the game maker's static-data CDN (versions, champion list, portraits).

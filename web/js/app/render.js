@@ -15,6 +15,21 @@ function render(what = 'all') {
   const focus = focusMark();
   draw(what);
   refocus(focus);
+  if (later.size) laterSoon();
+}
+
+// Writes the items a redraw left for later (cards below the fold) once this frame is painted:
+// the display-frame callback runs before the paint, the timeout it sets after it.
+let laterPending = false;
+function laterSoon() {
+  if (laterPending) return;
+  laterPending = true;
+  requestAnimationFrame(() => setTimeout(() => {
+    laterPending = false;
+    const focus = focusMark();
+    writeLater();
+    refocus(focus);
+  }));
 }
 
 function draw(what) {
