@@ -3,9 +3,9 @@
 
 const TIER_RANK = { S: 0, A: 1, B: 2, C: 3, D: 4 };
 
-// Names in alphabetical order whatever their case ("LeBlanc" before "Lee Sin"), a space or
-// apostrophe before any letter, as a collator orders them; a collator costs the page 15-50 ms
-// to set up at first paint.
+// Names in alphabetical order whatever their case ("LeBlanc" before "Lee Sin"), a space, point or
+// apostrophe before any letter: a collator's order for names of plain letters, as the game's are.
+// A collator costs the page 15-50 ms to set up at first paint.
 function byLetters(a, b) {
   const x = a.toLowerCase();
   const y = b.toLowerCase();
