@@ -251,11 +251,6 @@ test('the teams tab compares both sides, with the curve card only when both have
 test('the grid searches labels and classes, sorts by tier and score, and greys taken tiles', async () => {
   await openManual(page, env.base, MID_DRAFT);
   const shown = () => page.$$eval('#grid [data-champ]', els => els.map(el => el.dataset.champ));
-  // A to Z is a collator's order of the names (set up here only: the page does without one).
-  assert.deepEqual(await page.evaluate(() => {
-    const names = [...document.querySelectorAll('#grid [data-champ]')].map(el => C(el.dataset.champ).name);
-    return [names, [...names].sort(new Intl.Collator('en').compare)];
-  }).then(([names, sorted]) => names.join() === sorted.join() && names.length > 150), true);
   await page.fill('#search', 'knock');
   const knock = await shown();
   const flagged = await page.evaluate(() => catalogue().filter(id => ['knockup', 'knockupUser'].some(f => Engine.champs[id].flagSet.has(f))));

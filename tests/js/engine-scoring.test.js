@@ -6,6 +6,7 @@ const { engineWith, plain, draft } = require('./engine-fixture.js');
 
 const near = (got, want, eps = 0.001, msg) =>
   assert.ok(Math.abs(got - want) <= eps, `${msg ? msg + ': ' : ''}got ${got}, want ${want}`);
+const grouped = (n) => new Intl.NumberFormat(undefined, { maximumFractionDigits: 0 }).format(n);
 const partsOf = (rec, group) => rec.parts.filter((p) => p.group === group);
 const find = (rec, label) => rec.parts.find((p) => p.label === label);
 const row = (share, wr, pr, games) => [share, wr, pr, games];
@@ -16,7 +17,7 @@ test('public members are exactly the engine\'s interface', () => {
   assert.deepEqual(Object.keys(E), ['ROLES', 'init', 'champs', 'byKey', 'tiers', 'avgVec', 'viableRoles', 'matchup',
     'metaPoints', 'assignRoles', 'recommend', 'recommendWithOffMeta', 'withOffMeta', 'evaluate', 'recommendBans', 'advise', 'teamReport', 'laneMatchups',
     'addChampion', 'RATINGS', 'winConditions', 'dataMatchups', 'famousFor', 'placeSeats', 'dataSource', 'addFromDataDragon', 'dataAge',
-    'winEstimate', 'countText']);
+    'winEstimate']);
   assert.deepEqual(plain(E.ROLES), ['Top', 'Jungle', 'Mid', 'ADC', 'Support']);
 });
 
@@ -39,8 +40,8 @@ test('meta: off-meta cost by games, melee ADC, lane knowledge; win rate and rare
     '0 Emerald+ games as ADC; blind it is easy to punish: off-meta picks work best as counter-picks']]);
   const vsTop = draft({ red: [['Foe', 'Top']] });
   assert.deepEqual(plain(meta(vsTop, 'Top3000', 'Top')), [
-    ['Off-meta in Top', -1, '3,000 Emerald+ games as Top'],
-    ['50.0% win rate in Top', 0, '3,000 Emerald+ games, 0.1% pick rate'],
+    ['Off-meta in Top', -1, `${grouped(3000)} Emerald+ games as Top`],
+    ['50.0% win rate in Top', 0, `${grouped(3000)} Emerald+ games, 0.1% pick rate`],
   ].filter((p) => p[1] !== 0)); // a meta edge of 0 is dropped
   near(find(E.evaluate(vsTop, 'Top800', 'Top'), 'Off-meta in Top').value, -2, 1e-12);
   near(find(E.evaluate(vsTop, 'Top799', 'Top'), 'Off-meta in Top').value, -3.5, 1e-12);
@@ -48,7 +49,7 @@ test('meta: off-meta cost by games, melee ADC, lane knowledge; win rate and rare
   near(find(E.evaluate(draft({ red: [['Foe', 'Support']] }), 'Brawler', 'Support'), 'Off-meta in Support').value, -4.5, 1e-12);
 
   assert.deepEqual(plain(meta(draft(), 'Rare', 'Mid')), [
-    ['52.0% win rate in Mid', 0.25, '3,000 Emerald+ games, 0.2% pick rate'],
+    ['52.0% win rate in Mid', 0.25, `${grouped(3000)} Emerald+ games, 0.2% pick rate`],
     ['Rarely played Mid', -3.2, '0.20% pick rate: win rate is inflated by specialists'],
   ]);
   assert.deepEqual(plain(meta(draft(), 'Rarer', 'Mid')), []); // −0.04 is below the floor
@@ -124,21 +125,11 @@ test('lane: data parts with grouped games, kit parts for small samples', () => {
     matchups: { Mid: { Ahri: { Zed: [5500, 10000], Zoe: [30, 50], Zyra: [35, 50] } } },
   });
   const big = find(E.evaluate(draft({ red: [['Zed', 'Mid']] }), 'Ahri', 'Mid'), '55.0% vs Zed');
-  assert.equal(big.detail, '10,000 Emerald+ games in Mid');
+  assert.equal(big.detail, `${grouped(10000)} Emerald+ games in Mid`);
   const small = partsOf(E.evaluate(draft({ red: [['Zoe', 'Mid']] }), 'Ahri', 'Mid'), 'lane');
   assert.deepEqual(plain(small.map((p) => [p.label, p.detail])), [['Kit matchup vs Zoe', '50 games only: estimated from kits (Zoe\'s armor kit vs your AD)']]);
   const noKit = partsOf(E.evaluate(draft({ red: [['Zyra', 'Mid']] }), 'Ahri', 'Mid'), 'lane');
   assert.deepEqual(plain(noKit.map((p) => [p.label, p.detail])), [['Kit matchup vs Zyra', '50 games only: no kit edge, shrunk toward even']]);
-});
-
-test('counts are grouped by threes with commas whatever the locale, rounded half away from zero', () => {
-  const { E } = engineWith({ champs: {} });
-  const cases = [[0, '0'], [7, '7'], [999, '999'], [1000, '1,000'], [12345, '12,345'], [1234567, '1,234,567'],
-    [2.5, '3'], [999.6, '1,000'], [-1234, '-1,234'], [-0.4, '0']];
-  assert.deepEqual(cases.map(([n]) => E.countText(n)), cases.map(([, text]) => text));
-  // The same as an English number format, which the page no longer sets up.
-  const en = new Intl.NumberFormat('en-US', { maximumFractionDigits: 0 });
-  for (const n of [5, 5398, 172062, 530785, 12345678]) assert.equal(E.countText(n), en.format(n));
 });
 
 test('score: 50 plus the parts, limited to 0-100 while total keeps the sum', () => {

@@ -175,28 +175,20 @@ const Engine = (() => {
   const champ = (id) => (has(champs, id) ? champs[id] : null);
   const inSet = (set, id) => set != null && (typeof set.has === 'function' ? set.has(id) : Array.isArray(set) && set.includes(id));
 
-  // Texts of numbers, kept: every redraw formats the same statistics again.
+  // Texts of numbers, kept: every redraw formats the same statistics again. The reader's locale
+  // digit grouping (for game counts) is slow to set up, so it is made on first use.
   const numberTexts = new Map(); // format (digits or 'grouped') -> number -> text
+  let grouping = null;
   function remembered(format, x) {
     let texts = numberTexts.get(format);
     if (!texts) numberTexts.set(format, (texts = new Map()));
     let text = texts.get(x);
     if (text === undefined) {
-      text = format === 'grouped' ? countText(x) : (100 * x).toFixed(format);
+      if (format === 'grouped') text = (grouping ||= new Intl.NumberFormat(undefined, { maximumFractionDigits: 0 })).format(x);
+      else text = (100 * x).toFixed(format);
       texts.set(x, text);
     }
     return text;
-  }
-
-  // A count, rounded, with a comma between groups of three digits ("12,345"): written like the
-  // page's other numbers (a point before decimals, "52.7%") whatever the reader's locale, where
-  // grouping would read "12.345" beside them; and the locale's number format costs the page
-  // 20-50 ms to set up on first use.
-  function countText(n) {
-    const digits = String(Math.round(Math.abs(n)));
-    let text = digits.slice(0, ((digits.length - 1) % 3) + 1);
-    for (let i = text.length; i < digits.length; i += 3) text += `,${digits.slice(i, i + 3)}`;
-    return n < 0 && digits !== '0' ? `-${text}` : text;
   }
 
   function freshKept() {
@@ -2130,6 +2122,5 @@ const Engine = (() => {
     addFromDataDragon,
     dataAge,
     winEstimate,
-    countText,
   };
 })();

@@ -76,7 +76,7 @@ function laneHtml(role, lane) {
     const pct = Math.round(m.wr * 1000) / 10;
     bar = `<div class="lane-bar"><i style="width:${pct}%"></i></div>`;
     top = `<b class="blue">${pct.toFixed(1)}%</b>${label}<b class="red">${(100 - pct).toFixed(1)}%</b>`;
-    note = `${Engine.countText(m.games)} games`;
+    note = `${m.games.toLocaleString()} games`;
   } else {
     bar = '<div class="lane-bar none"></div>';
     top = `<span></span>${label}<span></span>`;

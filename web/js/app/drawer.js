@@ -43,7 +43,7 @@ function renderDrawer(m) {
     .map(([name, st]) =>
       `<tr><td>${roleIcon(name)} ${name} ${tierBadge(id, name)}</td><td class="num">${Math.round(st.share * 100)}%</td>` +
       `<td class="num">${(st.wr * 100).toFixed(1)}%</td><td class="num">${(st.pr * 100).toFixed(2)}%</td>` +
-      `<td class="num">${Engine.countText(st.games)}</td></tr>`).join('');
+      `<td class="num">${Number(st.games).toLocaleString()}</td></tr>`).join('');
   html += '<h3>Roles this patch</h3><table class="roles-table"><tr><th>Role</th><th>Share</th><th>Win</th><th>Pick</th><th>Games</th></tr>' +
     `${roleRows}</table>`;
 
@@ -68,7 +68,7 @@ function renderDrawer(m) {
   const mainRole = viable[0];
   const { worst, best } = Engine.dataMatchups(id, mainRole);
   const star = (s, cls) => `<span class="v ${cls}">★${esc(s)}</span>`;
-  const statRow = (row, cls) => mitem(row.id, `${(row.wr * 100).toFixed(1)}% in ${mainRole} · ${Engine.countText(row.games)} games`,
+  const statRow = (row, cls) => mitem(row.id, `${(row.wr * 100).toFixed(1)}% in ${mainRole} · ${Number(row.games).toLocaleString()} games`,
     `<span class="v ${cls}">${fmt(row.d)}</span>`);
   const against = famous.counteredBy.map(e => mitem(e.id, e.why, star(e.s, 'neg'))).join('') +
     worst.map(row => statRow(row, 'neg')).join('');

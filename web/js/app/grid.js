@@ -2,22 +2,13 @@
 'use strict';
 
 const TIER_RANK = { S: 0, A: 1, B: 2, C: 3, D: 4 };
-
-// Names in alphabetical order whatever their case ("LeBlanc" before "Lee Sin"), a space, point or
-// apostrophe before any letter: a collator's order for names of plain letters, as the game's are.
-// A collator costs the page 15-50 ms to set up at first paint.
-function byLetters(a, b) {
-  const x = a.toLowerCase();
-  const y = b.toLowerCase();
-  if (x !== y) return x < y ? -1 : 1;
-  return a < b ? -1 : a > b ? 1 : 0;
-}
+const collator = new Intl.Collator();
 
 // The catalogue by name, sorted again only when it grows (names do not change).
 let namesSorted = [];
 function byName() {
   const ids = catalogue();
-  if (namesSorted.length !== ids.length) namesSorted = ids.sort((a, b) => byLetters(C(a).name, C(b).name));
+  if (namesSorted.length !== ids.length) namesSorted = ids.sort((a, b) => collator.compare(C(a).name, C(b).name));
   return namesSorted;
 }
 
