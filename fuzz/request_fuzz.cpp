@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -47,17 +48,36 @@ Running& running() {
     return *r;
 }
 
+// Each input is one connection that the client closes first, so its local port then waits a
+// minute in TIME_WAIT: a thousand inputs a second would use up one source address's ports within
+// half a minute. The connections come from 127.1.0.1 onwards, a new source address each time.
+in_addr nextSource() {
+    static uint32_t n = 0;
+    in_addr a{};
+    a.s_addr = htonl(0x7F010001u + (n++ % 60000u));
+    return a;
+}
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "%s: %s\n", what, std::strerror(errno));
+    std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Running& r = running();
     int fd = socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) std::abort();
+    if (fd < 0) fail("socket");
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    from.sin_addr = nextSource();
+    if (bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0) fail("bind");
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(r.port);
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) std::abort();
+    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) fail("connect");
     timeval limit{5, 0};
     setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
 
