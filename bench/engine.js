@@ -28,9 +28,16 @@ const cpuMs = (since) => { const u = process.cpuUsage(since); return (u.user + u
 // Page start in a fresh process: the page scripts (data and engine, read from disk beforehand),
 // then init, then the whole advice of the first redraw (every role's ranking and the bans, read
 // from advise, which makes each when first read), which also builds the blind-pick tables.
+// `--start settled` first collects what the bench itself left in the young generation (the source
+// texts it read, its modules), which a browser does not have there: it keeps script text outside
+// the script heap. Otherwise the page's first two collections copy that too.
 const START = process.argv[2] === '--start';
 const sources = [...DATA_FILES, 'js/engine.js'].map((rel) => [rel, path.join(WEB, rel)])
   .filter(([, file]) => fs.existsSync(file)).map(([rel, file]) => [rel, fs.readFileSync(file, 'utf8')]);
+if (START && process.argv[3] === 'settled') {
+  require('node:v8').setFlagsFromString('--expose-gc');
+  vm.runInNewContext('gc')();
+}
 const c0 = process.cpuUsage();
 const w0 = performance.now();
 for (const [rel, code] of sources) vm.runInThisContext(code, { filename: rel });
@@ -117,15 +124,23 @@ for (const [name, d] of Object.entries(DRAFTS)) {
   }))}`);
 }
 
+// Both kinds of start alternate, so a change in the machine's speed touches both alike.
 const STARTS = 15;
-const runs = [];
-for (let i = 0; i < STARTS; i++) runs.push(JSON.parse(execFileSync(process.execPath, [__filename, '--start'], { encoding: 'utf8' })));
-const med = (k) => runs.map((r) => r[k]).sort((a, b) => a - b)[STARTS >> 1];
-const range = (k) => { const xs = runs.map((r) => r[k]); return `${ms(Math.min(...xs))}-${ms(Math.max(...xs)).trim()}`; };
-console.log(`\npage start, CPU ms in ${STARTS} fresh processes: median (range)`);
-console.log(`  page scripts (data + engine)  ${ms(med('scripts'))} (${range('scripts')})`);
-console.log(`  init                          ${ms(med('init'))} (${range('init')})`);
-console.log(`  page scripts + init           ${ms(runs.map((r) => r.scripts + r.init).sort((a, b) => a - b)[STARTS >> 1])}`);
-console.log(`  first advise, one role read    ${ms(med('shown'))} (${range('shown')})`);
-console.log(`  first advise, every list read ${ms(med('first'))} (${range('first')})`);
+const KINDS = { 'as started': [], 'settled heap': [] };
+for (let i = 0; i < STARTS; i++) {
+  for (const [kind, runs] of Object.entries(KINDS)) {
+    const args = [__filename, '--start', ...(kind === 'settled heap' ? ['settled'] : [])];
+    runs.push(JSON.parse(execFileSync(process.execPath, args, { encoding: 'utf8' })));
+  }
+}
+const med = (xs) => [...xs].sort((a, b) => a - b)[xs.length >> 1];
+const stat = (xs) => `${ms(med(xs))} (${ms(Math.min(...xs)).trim()}-${ms(Math.max(...xs)).trim()})`;
+console.log(`\npage start, CPU ms in ${STARTS} fresh processes of each kind: median (range)`);
+console.log(`  ${''.padEnd(30)} ${Object.keys(KINDS).map((k) => k.padEnd(22)).join(' ')}`);
+const row = (name, pick) => console.log(`  ${name.padEnd(30)} ${Object.values(KINDS).map((runs) => stat(runs.map(pick)).padEnd(22)).join(' ')}`);
+row('page scripts (data + engine)', (r) => r.scripts);
+row('init', (r) => r.init);
+row('page scripts + init', (r) => r.scripts + r.init);
+row('first advise, one role read', (r) => r.shown);
+row('first advise, every list read', (r) => r.first);
 console.log(`load average at the end ${os.loadavg().map((x) => x.toFixed(1)).join(' ')}`);

@@ -328,8 +328,11 @@ const Engine = (() => {
     return c;
   }
 
-  function flagWords(flags) {
-    return new Set(String(flags || '').split(/\s+/).filter(Boolean));
+  function flagWords(flags) { // tokens separated by single spaces
+    const words = String(flags || '').split(' ');
+    const set = new Set();
+    for (let i = 0; i < words.length; i++) if (words[i]) set.add(words[i]);
+    return set;
   }
 
   function roleRecord(row) { // [share, wr, pr, games]

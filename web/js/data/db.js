@@ -3,7 +3,8 @@
 //
 // DB.def("Id", { ...profile }) registers a champion, or amends one already registered: every
 // field given replaces the stored field whole (a later `r` replaces all 17 ratings, a later
-// `pros` the whole list); fields not given keep their values. `id` is added by def.
+// `pros` the whole list); fields not given keep their values. `id` is added by def, after the
+// profile's own fields.
 //
 // Ids are the Data Dragon champion ids: ASCII letters, case-sensitive, sometimes unlike the
 // display name ("MonkeyKing" is Wukong, "KSante" is K'Sante, "Chogath" is Cho'Gath). Profiles
@@ -74,8 +75,11 @@
 const DB = {
   champs: {},
   def(id, profile) {
-    const rec = Object.hasOwn(DB.champs, id) ? DB.champs[id] : { id };
-    Object.assign(rec, profile);
-    DB.champs[id] = rec;
+    if (Object.hasOwn(DB.champs, id)) {
+      Object.assign(DB.champs[id], profile);
+    } else {
+      profile.id = id; // each registration passes its own literal: kept as the record, not copied
+      DB.champs[id] = profile;
+    }
   },
 };
