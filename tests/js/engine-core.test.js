@@ -466,6 +466,11 @@ test('assignRoles: known roles kept, the most likely free roles for the rest, fi
   // Empty slots and champions outside the catalogue are left out; two known in one role both stay.
   assert.equal(roles([null, { id: null, role: 'Top' }, { id: '', role: null }, { id: 'Nobody', role: 'Mid' },
     { id: 'A', role: 'Top' }, { id: 'B', role: 'Top' }]), 'A:Top B:Top');
+  // A team has five members at most, the known first (malformed drafts: more than five slots).
+  assert.equal(roles([{ id: 'A', role: 'Top' }, { id: 'K1', role: null }, { id: 'B', role: 'Top' }, known[1], known[2],
+    { id: 'JungleOnly', role: 'Mid' }, { id: 'Twin1', role: 'Top' }]), 'A:Top B:Top K2:ADC K3:Support JungleOnly:Mid');
+  assert.equal(roles([{ id: 'A', role: 'Top' }, { id: 'B', role: 'Top' }, known[0], known[1],
+    { id: 'Twin1', role: null }, { id: 'Twin2', role: null }]), 'A:Top B:Top K1:Jungle K2:ADC Twin1:Mid?');
   assert.deepEqual(plain(E.assignRoles([])), []);
   // A role name the engine does not know is inferred instead.
   assert.equal(roles([{ id: 'A', role: 'bottom' }]), 'A:Top?');

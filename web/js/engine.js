@@ -821,12 +821,14 @@ const Engine = (() => {
     for (const s of slots || []) {
       if (!s || !s.id || !champ(s.id)) continue;
       // A role name outside ROLES is treated as unknown rather than trusted into the role tables.
-      if (ROLES.includes(s.role)) known.push({ id: s.id, role: s.role, inferred: false });
-      else unknown.push(s.id);
+      if (ROLES.includes(s.role)) {
+        if (known.length < ROLES.length) known.push({ id: s.id, role: s.role, inferred: false });
+      } else unknown.push(s.id);
     }
     const free = ROLES.filter((role) => !known.some((m) => m.role === role));
-    // Only more than five slots could leave champions without a free role; those are left out.
-    const placed = unknown.slice(0, free.length);
+    // Only more than five slots could leave champions without a free role or a place in the team
+    // (two known in one role leave a role free); those are left out.
+    const placed = unknown.slice(0, Math.min(free.length, ROLES.length - known.length));
     const roles = fitRoles(placed, free);
     return known.concat(placed.map((id, i) => ({ id, role: roles[i], inferred: true })));
   }
