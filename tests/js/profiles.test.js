@@ -11,7 +11,7 @@ const CLASSES = ['Assassin', 'Skirmisher', 'Juggernaut', 'Diver', 'Burst', 'Batt
 const RATINGS = ratingKeys();
 const FLAGS = ['antiAD', 'antiAD2', 'antiAP', 'antiAP2', 'antiAA', 'antiDash', 'antiDash2', 'antiProj', 'antiCC',
   'lockdown', 'knockup', 'knockupUser', 'needsPeel', 'enchanter', 'stealth', 'aa', 'globalUlt'];
-const FIELDS = ['cls', 'range', 'dmg', 'r', 'flags', 'spike', 'pros', 'cons', 'kitPros', 'kitCons', 'note'];
+const FIELDS = ['id', 'cls', 'range', 'dmg', 'r', 'flags', 'spike', 'pros', 'cons', 'kitPros', 'kitCons', 'note'];
 // Kit sentences aim at 65 to 110 characters; the bounds leave a little room either side.
 const KIT_MIN = 60;
 const KIT_MAX = 115;
@@ -64,7 +64,7 @@ function profileProblems(id, p) {
   const bad = [];
   const fail = (msg) => bad.push(`${id}: ${msg}`);
   if (p.id !== id) fail(`id ${p.id}`);
-  const keys = Object.keys(p).filter((k) => k !== 'id'); // def adds id after the written fields
+  const keys = Object.keys(p);
   const unknown = keys.filter((k) => !FIELDS.includes(k));
   if (unknown.length) fail(`unknown fields ${unknown}`);
   const order = FIELDS.filter((k) => keys.includes(k));
@@ -148,7 +148,7 @@ test('def registers a champion and amends it field by field', () => {
   assert.deepStrictEqual(JSON.parse(JSON.stringify(db.champs.Aatrox.r)), { en: 5 });
   // Ids that name members of plain objects are ordinary champions, not inherited values.
   db.def('Constructor', { cls: 'Warden' });
-  assert.deepStrictEqual(Object.keys(db.champs.Constructor), ['cls', 'id']);
+  assert.deepStrictEqual(Object.keys(db.champs.Constructor), ['id', 'cls']);
 });
 
 test('validation catches malformed profiles', () => {

@@ -3,8 +3,7 @@
 //
 // DB.def("Id", { ...profile }) registers a champion, or amends one already registered: every
 // field given replaces the stored field whole (a later `r` replaces all 17 ratings, a later
-// `pros` the whole list); fields not given keep their values. `id` is added by def, after the
-// profile's own fields.
+// `pros` the whole list); fields not given keep their values. `id` is added by def.
 //
 // Ids are the Data Dragon champion ids: ASCII letters, case-sensitive, sometimes unlike the
 // display name ("MonkeyKing" is Wukong, "KSante" is K'Sante, "Chogath" is Cho'Gath). Profiles
@@ -75,11 +74,8 @@
 const DB = {
   champs: {},
   def(id, profile) {
-    if (Object.hasOwn(DB.champs, id)) {
-      Object.assign(DB.champs[id], profile);
-    } else {
-      profile.id = id; // each registration passes its own literal: kept as the record, not copied
-      DB.champs[id] = profile;
-    }
+    const rec = Object.hasOwn(DB.champs, id) ? DB.champs[id] : { id };
+    Object.assign(rec, profile);
+    DB.champs[id] = rec;
   },
 };
